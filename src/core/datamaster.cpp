@@ -203,6 +203,31 @@ void DataMaster::BeginScan(int t)
         tb.removeCurrent();
 }
 
+namespace {
+// The order the tables keep their keys in: SQLite compares the stored UTF-8 bytes, which is code
+// point order, with a lone surrogate at its own value. QString compares UTF-16 units, which puts
+// a character above U+FFFF before U+E000..U+FFFF, so the two must not be mixed.
+int compareInTableOrder(QStringView a, QStringView b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    qsizetype i = 0;
+    while (i < n && a[i] == b[i])
+        ++i;
+    if (i == n)
+        return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+    // The first differing units decide; a unit of a surrogate pair stands for a character above
+    // U+FFFF and weighs more than any unit of the basic plane.
+    const auto weight = [](QStringView s, qsizetype at) {
+        const QChar c = s[at];
+        const bool paired = (c.isHighSurrogate() && at + 1 < s.size() && s[at + 1].isLowSurrogate()) ||
+                            (c.isLowSurrogate() && at > 0 && s[at - 1].isHighSurrogate());
+        return uint(c.unicode()) + (paired ? 0x10000u : 0u);
+    };
+    const uint wa = weight(a, i), wb = weight(b, i);
+    return wa < wb ? -1 : (wa > wb ? 1 : 0);
+}
+} // namespace
+
 bool DataMaster::GetNextRec(int t)
 {
     platform::KeyedTable& tb = table(t);
@@ -220,7 +245,7 @@ bool DataMaster::GetNextRec(int t)
         m_scanPreviousKey.clear();
         return true;
     }
-    if (m_scanKey == m_scanPreviousKey) {
+    const auto sequenceError = [&] {
         platform::Dialogs::beepOnce();
         platform::Dialogs::error(
             QStringLiteral("GetNextRec Sequence Error in File Number [") + QString::number(t) +
@@ -230,7 +255,11 @@ bool DataMaster::GetNextRec(int t)
         if (m_onSequenceError)
             m_onSequenceError();
         return false;
-    }
+    };
+    // A scan only ever moves forward: a key not after the previous one means it stood still
+    // or went back, and would visit records again, without end.
+    if (compareInTableOrder(m_scanKey, m_scanPreviousKey) <= 0)
+        return sequenceError();
     m_scanPreviousKey = m_scanKey;
     // Still on the remembered record (nothing moved the cursor since): step from here;
     // otherwise look it up again, as a deleted or re-keyed record must be noticed.
@@ -239,6 +268,9 @@ bool DataMaster::GetNextRec(int t)
         if (!tb.next())
             return false;
         m_scanKey = tb.key();
+        // Caught at once: the caller must not be handed a record it has already seen.
+        if (compareInTableOrder(m_scanKey, m_scanPreviousKey) <= 0)
+            return sequenceError();
     }
     return true;
 }
@@ -268,9 +300,23 @@ void DataMaster::IncrementField(int t, int field)
     const QString text = ReadField(t, field);
     if (text.isEmpty())
         return;
-    const QString digits = StripChar(text, QLatin1Char(' '));
-    if (IsAllDigits(digits))
-        WriteField(t, field, QString::number(digits.toLongLong() + 1));
+    QString digits = StripChar(text, QLatin1Char(' '));
+    if (!IsAllDigits(digits))
+        return;
+    // Added on the decimal text itself, so no value is too large: a counter past the range of
+    // an integer type must not wrap round or start again at 1.
+    qsizetype zeros = 0;
+    while (zeros + 1 < digits.size() && digits[zeros] == QLatin1Char('0'))
+        ++zeros;
+    digits.remove(0, zeros);
+    qsizetype i = digits.size() - 1;
+    while (i >= 0 && digits[i] == QLatin1Char('9'))
+        digits[i--] = QLatin1Char('0');
+    if (i < 0)
+        digits.prepend(QLatin1Char('1'));
+    else
+        digits[i] = QChar(char16_t(digits[i].unicode() + 1));
+    WriteField(t, field, digits);
 }
 
 void DataMaster::DeleteAllRecords(int t, bool count)

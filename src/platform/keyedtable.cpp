@@ -22,16 +22,98 @@ QString quoted(const QString& name)
     return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
 }
 
+// Text is stored as UTF-8 by our own coder, not QString's: that one drops a leading U+FEFF when
+// reading and writes a lone surrogate as "?", and a key that does not come back exactly as it
+// went in can no longer be found, changed or stepped past. A lone surrogate is written as the
+// three bytes of its own value, like any other unit of the basic plane, so every QString comes
+// back unchanged and the byte order of the file stays code point order.
+QByteArray encodeText(QStringView text)
+{
+    QByteArray out;
+    out.reserve(text.size() * 3);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char32_t u = text[i].unicode();
+        if (u < 0x80) {
+            out += char(u);
+        } else if (u < 0x800) {
+            out += char(0xC0 | (u >> 6));
+            out += char(0x80 | (u & 0x3F));
+        } else if (QChar::isHighSurrogate(u) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            const char32_t c = QChar::surrogateToUcs4(char16_t(u), text[++i].unicode());
+            out += char(0xF0 | (c >> 18));
+            out += char(0x80 | ((c >> 12) & 0x3F));
+            out += char(0x80 | ((c >> 6) & 0x3F));
+            out += char(0x80 | (c & 0x3F));
+        } else {
+            out += char(0xE0 | (u >> 12));
+            out += char(0x80 | ((u >> 6) & 0x3F));
+            out += char(0x80 | (u & 0x3F));
+        }
+    }
+    return out;
+}
+
+// The reverse of encodeText. A byte that does not start a well-formed sequence (only a file
+// written by another tool has one) reads as U+FFFD; such a key cannot be written back to
+// the same bytes, which the changed-row checks below report.
+QString decodeText(const unsigned char* bytes, qsizetype size)
+{
+    QString out(size, Qt::Uninitialized); // never more units than bytes
+    char16_t* d = reinterpret_cast<char16_t*>(out.data());
+    const auto continuation = [&](qsizetype at) { return at < size && (bytes[at] & 0xC0) == 0x80; };
+    for (qsizetype i = 0; i < size;) {
+        const unsigned char b = bytes[i];
+        if (b < 0x80) {
+            *d++ = b;
+            ++i;
+        } else if (b >= 0xC2 && b < 0xE0 && continuation(i + 1)) {
+            *d++ = char16_t(((b & 0x1F) << 6) | (bytes[i + 1] & 0x3F));
+            i += 2;
+        } else if (b >= 0xE0 && b < 0xF0 && continuation(i + 1) && continuation(i + 2) &&
+                   (b != 0xE0 || bytes[i + 1] >= 0xA0)) {
+            *d++ = char16_t(((b & 0x0F) << 12) | ((bytes[i + 1] & 0x3F) << 6) | (bytes[i + 2] & 0x3F));
+            i += 3;
+        } else if (b >= 0xF0 && b < 0xF5 && continuation(i + 1) && continuation(i + 2) && continuation(i + 3) &&
+                   (b != 0xF0 || bytes[i + 1] >= 0x90) && (b != 0xF4 || bytes[i + 1] < 0x90)) {
+            const char32_t c = char32_t((b & 0x07) << 18) | char32_t((bytes[i + 1] & 0x3F) << 12) |
+                               char32_t((bytes[i + 2] & 0x3F) << 6) | char32_t(bytes[i + 3] & 0x3F);
+            *d++ = QChar::highSurrogate(c);
+            *d++ = QChar::lowSurrogate(c);
+            i += 4;
+        } else {
+            *d++ = QChar::ReplacementCharacter;
+            ++i;
+        }
+    }
+    out.truncate(d - reinterpret_cast<const char16_t*>(out.constData()));
+    return out;
+}
+
+void bindBytes(sqlite3_stmt* stmt, int index, const QByteArray& bytes)
+{
+    // A null QByteArray still gives "" here: an empty text, never SQL NULL.
+    sqlite3_bind_text(stmt, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+}
+
 void bindText(sqlite3_stmt* stmt, int index, const QString& text)
 {
-    const QByteArray utf8 = text.toUtf8();
-    sqlite3_bind_text(stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    bindBytes(stmt, index, encodeText(text));
 }
 
 QString columnText(sqlite3_stmt* stmt, int column)
 {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-    return text ? QString::fromUtf8(text, sqlite3_column_bytes(stmt, column)) : QString();
+    const unsigned char* text = sqlite3_column_text(stmt, column);
+    return text ? decodeText(text, sqlite3_column_bytes(stmt, column)) : QString();
+}
+
+// An UPDATE or DELETE of the current record must meet exactly that record; one that meets
+// none would otherwise lose the change without a word.
+void requireOneChange(sqlite3* db, const QString& path, const QString& key, const QString& what)
+{
+    if (sqlite3_changes(db) != 1)
+        throw StorageError(QStringLiteral("Table write error [%1]: the record with the key \"%2\" is not in the "
+                                          "table as it was read; %3.")
+                               .arg(path, key, what));
 }
 
 struct Reset
@@ -312,6 +394,7 @@ void KeyedTable::setValue(int field, const QString& text)
     bindText(stmt, 2, key());
     if (sqlite3_step(stmt) != SQLITE_DONE)
         fail(field == 0 ? QStringLiteral("Key violation") : QStringLiteral("Table write error"));
+    requireOneChange(m_db, m_path, key(), QStringLiteral("the field was not written"));
     m_values[field] = text;
 }
 
@@ -326,6 +409,7 @@ void KeyedTable::removeCurrent()
         bindText(m_st->remove, 1, removed);
         if (sqlite3_step(m_st->remove) != SQLITE_DONE)
             fail(QStringLiteral("Table write error"));
+        requireOneChange(m_db, m_path, removed, QStringLiteral("nothing was deleted"));
     }
     bindText(m_st->next, 1, removed);
     if (!loadFrom(m_st->next) && !loadFrom(m_st->last))
@@ -384,9 +468,12 @@ std::vector<std::pair<QString, QString>> KeyedTable::fieldByPrefix(const QString
     const QString k = quoted(m_fields[0]);
     sqlite3_stmt* stmt = prepare(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 >= ?1 AND %1 < ?2 ORDER BY %1")
                                      .arg(k, quoted(m_fields[field]), quoted(m_sqlName)));
-    // Keys are compared as bytes; U+FFFF encodes above every character a key holds.
-    bindText(stmt, 1, prefix);
-    bindText(stmt, 2, prefix + QChar(0xFFFF));
+    // Keys are compared as UTF-8 bytes. No encoded character contains the byte 0xFF, so the
+    // prefix followed by it bounds every key that continues the prefix, also with a character
+    // above U+FFFF (whose four bytes sort above those of U+FFFF).
+    const QByteArray bytes = encodeText(prefix);
+    bindBytes(stmt, 1, bytes);
+    bindBytes(stmt, 2, bytes + char(0xFF));
     std::vector<std::pair<QString, QString>> rows;
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)

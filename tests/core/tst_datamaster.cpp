@@ -4,7 +4,17 @@
 
 #include <QtTest>
 
+#include <sqlite3.h>
+
 using core::DataMaster;
+
+namespace {
+// Text from UTF-16 units, for keys a literal cannot spell (a lone surrogate).
+QString units(std::initializer_list<char16_t> us)
+{
+    return QString(reinterpret_cast<const QChar*>(std::data(us)), qsizetype(us.size()));
+}
+} // namespace
 
 class TestDataMaster : public QObject
 {
@@ -27,13 +37,33 @@ class TestDataMaster : public QObject
         }
     }
 
+    // Every key a scan visits; a scan that runs on past the number of records stops there.
     QStringList scanAll()
     {
         QStringList seen;
+        const int limit = dm->RecordCount(T) + 1;
         dm->BeginScan(T);
-        while (dm->GetNextRec(T))
+        while (seen.size() < limit && dm->GetNextRec(T))
             seen << dm->CurrentKey(T);
         return seen;
+    }
+
+    // Adds a record the way another tool could: its key the given bytes as they stand, even
+    // when they are not well-formed UTF-8. The slot is closed meanwhile (the file is held
+    // exclusively while open).
+    void addRawKey(const QByteArray& keyBytes)
+    {
+        const QString path = env->root() + QStringLiteral("/t.db");
+        dm->CloseTable(T);
+        sqlite3* db = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+        sqlite3_stmt* st = nullptr;
+        QCOMPARE(sqlite3_prepare_v2(db, "INSERT INTO Team (TeamKey, Name) VALUES (?1, 'raw')", -1, &st, nullptr), SQLITE_OK);
+        sqlite3_bind_text(st, 1, keyBytes.constData(), int(keyBytes.size()), SQLITE_TRANSIENT);
+        QCOMPARE(sqlite3_step(st), SQLITE_DONE);
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        dm->OpenTableFile(T, path);
     }
 
 private slots:
@@ -167,6 +197,74 @@ private slots:
         QCOMPARE(stops, 1);
     }
 
+    // Keys that the storage must give back exactly as they went in, in the order it keeps
+    // them; a scan visits each once and never mistakes that order for a step back.
+    void keysReadBackExactly_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QStringList>("scanned");
+        QTest::newRow("leading byte-order mark")
+            << QStringList{QStringLiteral("\uFEFF001"), QStringLiteral("001"), QStringLiteral("002")}
+            << QStringList{QStringLiteral("001"), QStringLiteral("002"), QStringLiteral("\uFEFF001")};
+        QTest::newRow("lone surrogates beside a question mark")
+            << QStringList{units({'K', 0xD800}), QStringLiteral("K?"), units({'K', 0xDC00}), units({0xDC00, 0xD800})}
+            << QStringList{QStringLiteral("K?"), units({'K', 0xD800}), units({'K', 0xDC00}), units({0xDC00, 0xD800})};
+        QTest::newRow("above U+FFFF after the private use area")
+            << QStringList{QStringLiteral("K\U0001F600"), QStringLiteral("K\uFFFF"), QStringLiteral("K\uE000")}
+            << QStringList{QStringLiteral("K\uE000"), QStringLiteral("K\uFFFF"), QStringLiteral("K\U0001F600")};
+    }
+    void keysReadBackExactly()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(QStringList, scanned);
+        int stops = 0;
+        dm->setOnSequenceError([&] { ++stops; });
+        openWith(keys);
+        QCOMPARE(dm->RecordCount(T), int(keys.size()));
+        QCOMPARE(scanAll(), scanned);
+        for (const QString& k : keys) {
+            QVERIFY(dm->FindRecord(T, k));
+            QCOMPARE(dm->CurrentKey(T), k);
+            QCOMPARE(dm->ReadField(T, 1), QStringLiteral("v") + k);
+        }
+        QCOMPARE(env->dialogs.texts(), QStringList());
+        QCOMPARE(stops, 0);
+    }
+
+    // A key written by another tool that does not read back as stored (an invalid byte reads
+    // as U+FFFD) sends the cursor back to a key already visited: a sequence error, not a scan
+    // that runs for ever.
+    void backwardsCursorIsSequenceError()
+    {
+        const QString before = QStringLiteral("A\uFFFDB");
+        openWith({before});
+        addRawKey(QByteArray("A\xFF"));
+        int stops = 0;
+        dm->setOnSequenceError([&] { ++stops; });
+        dm->BeginScan(T);
+        QVERIFY(dm->GetNextRec(T));
+        QCOMPARE(dm->CurrentKey(T), before);
+        QVERIFY(!dm->GetNextRec(T));
+        QCOMPARE(stops, 1);
+        QCOMPARE(env->dialogs.shown.size(), 1);
+        QVERIFY(env->dialogs.texts().first().startsWith(QStringLiteral("GetNextRec Sequence Error in File Number [9].")));
+    }
+
+    // Such a record cannot be changed through the key it reads as: the write is refused with a
+    // storage error instead of being lost without a word.
+    void writeToUnreachableRecordRaises()
+    {
+        openWith({});
+        addRawKey(QByteArray("A\xFF"));
+        QVERIFY(!dm->FindRecord(T, QStringLiteral("A\uFFFD")));
+        QCOMPARE(dm->CurrentKey(T), QStringLiteral("A\uFFFD")); // the first record is current
+        QVERIFY_THROWS_EXCEPTION(platform::StorageError, dm->WriteField(T, 1, QStringLiteral("changed")));
+        QVERIFY_THROWS_EXCEPTION(platform::StorageError, dm->WriteField(T, 0, QStringLiteral("B")));
+        dm->FindRecord(T, QString());
+        QCOMPARE(dm->ReadField(T, 1), QStringLiteral("raw"));
+        QCOMPARE(dm->RecordCount(T), 1);
+    }
+
     void readFieldInt_data()
     {
         QTest::addColumn<QString>("text");
@@ -196,6 +294,12 @@ private slots:
         QTest::newRow("empty") << "" << "";
         QTest::newRow("blanks only") << "   " << "   ";
         QTest::newRow("plain") << "99" << "100";
+        QTest::newRow("leading zeros") << "0099" << "100";
+        QTest::newRow("zeros only") << "000" << "1";
+        // Past the integer types: the text grows, it never wraps round or restarts.
+        QTest::newRow("32-bit limit") << "2147483647" << "2147483648";
+        QTest::newRow("64-bit limit") << "9223372036854775807" << "9223372036854775808";
+        QTest::newRow("twenty nines") << "9999 9999 9999 9999 9999" << "100000000000000000000";
     }
     void incrementField()
     {
@@ -237,6 +341,52 @@ private slots:
         QCOMPARE(rows[1], std::make_pair(QStringLiteral("ABC77"), QStringLiteral("77")));
         QCOMPARE(dm->CurrentKey(T), QStringLiteral("ABB9"));
         QVERIFY(dm->ReadFieldByPrefix(T, QStringLiteral("ZZ"), 1).empty());
+    }
+
+    // A prefix block found whole by every prefix operation, also where the next character lies
+    // above U+FFFF (stored after U+E000..U+FFFF) or the prefix ends in U+FFFF.
+    void prefixBlocks_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QStringList>("block");
+        QTest::addColumn<QStringList>("rest");
+        QTest::newRow("next character above U+FFFF")
+            << QStringList{QStringLiteral("AA"), QStringLiteral("AB\U0001F600"), QStringLiteral("AB\uE000"), QStringLiteral("AB\uFFFF"),
+                           QStringLiteral("AC")}
+            << QStringLiteral("AB") << QStringList{QStringLiteral("AB\uE000"), QStringLiteral("AB\uFFFF"), QStringLiteral("AB\U0001F600")}
+            << QStringList{QStringLiteral("AA"), QStringLiteral("AC")};
+        QTest::newRow("prefix ending in U+FFFF")
+            << QStringList{QStringLiteral("A\uFFFF"), QStringLiteral("A\uFFFF\uFFFF"), QStringLiteral("A\uFFFF\U0001F600"), QStringLiteral("B")}
+            << QStringLiteral("A\uFFFF")
+            << QStringList{QStringLiteral("A\uFFFF"), QStringLiteral("A\uFFFF\uFFFF"), QStringLiteral("A\uFFFF\U0001F600")}
+            << QStringList{QStringLiteral("B")};
+        QTest::newRow("prefix holding a character above U+FFFF")
+            << QStringList{QStringLiteral("A\U0001F6001"), QStringLiteral("A\U0001F601"), QStringLiteral("A\U0001F6002")}
+            << QStringLiteral("A\U0001F600") << QStringList{QStringLiteral("A\U0001F6001"), QStringLiteral("A\U0001F6002")}
+            << QStringList{QStringLiteral("A\U0001F601")};
+    }
+    void prefixBlocks()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(QString, prefix);
+        QFETCH(QStringList, block);
+        QFETCH(QStringList, rest);
+        openWith(keys);
+        const int length = int(prefix.size());
+        QStringList walked;
+        for (bool found = dm->FindPrefix(T, prefix, length, true); found && walked.size() <= keys.size();
+             found = dm->FindPrefix(T, prefix, length, false))
+            walked << dm->CurrentKey(T);
+        QCOMPARE(walked, block);
+        QStringList read;
+        for (const auto& [key, value] : dm->ReadFieldByPrefix(T, prefix, 1)) {
+            QCOMPARE(value, QStringLiteral("v") + key);
+            read << key;
+        }
+        QCOMPARE(read, block);
+        dm->DeleteByPrefix(T, prefix, length);
+        QCOMPARE(scanAll(), rest);
     }
 
     void deleteByPrefixHasNoCap()

@@ -2,14 +2,18 @@
 #include "platform/dialogs.h"
 #include "platform/drives.h"
 #include "platform/files.h"
+#include "platform/keyedtable.h"
 #include "platform/random.h"
 #include "platform/shellopen.h"
 #include "testenv.h"
 
 #include <QtTest>
 
+#include <sqlite3.h>
+
 using platform::Drives;
 using platform::Files;
+using platform::KeyedTable;
 
 class TestPlatform : public QObject
 {
@@ -112,6 +116,90 @@ private slots:
                                                QStringLiteral("w"), QStringLiteral("Bad entry")}));
         QCOMPARE(dialogs.shown.first().buttons, Dialogs::Ok | Dialogs::No);
         QCOMPARE(dialogs.beeps, 1);
+    }
+
+    // Any text comes back from the file exactly as it was written, key or field, and a walk
+    // over the keys ends: a key read back otherwise makes next() step back onto itself.
+    void keyedTextRoundTrips_data()
+    {
+        QTest::addColumn<QString>("text");
+        const auto units = [](std::initializer_list<char16_t> us) {
+            return QString(reinterpret_cast<const QChar*>(std::data(us)), qsizetype(us.size()));
+        };
+        QTest::newRow("leading byte-order mark") << QStringLiteral("\uFEFF001");
+        QTest::newRow("byte-order mark alone") << QStringLiteral("\uFEFF");
+        QTest::newRow("lone high surrogate") << units({'A', 0xD800});
+        QTest::newRow("lone low surrogate") << units({0xDC00, 'B'});
+        QTest::newRow("surrogates the wrong way round") << units({0xDC00, 0xD83D});
+        QTest::newRow("U+FFFF") << QStringLiteral("A\uFFFF");
+        QTest::newRow("above U+FFFF") << QStringLiteral("A\U0001F600");
+        QTest::newRow("embedded NUL") << units({'A', 0, 'B'});
+    }
+    void keyedTextRoundTrips()
+    {
+        QFETCH(QString, text);
+        testsupport::TestEnv env;
+        const QString path = env.root() + QStringLiteral("/t.db");
+        KeyedTable::createFile(path, QStringLiteral("T"), {QStringLiteral("K"), QStringLiteral("V")});
+        {
+            KeyedTable t;
+            t.open(path);
+            t.insert(QStringLiteral("0"));
+            t.insert(text);
+            t.setValue(1, text);
+            t.insert(QStringLiteral("~"));
+        }
+        KeyedTable t;
+        t.open(path);
+        QStringList keys;
+        for (bool ok = t.first(); ok && keys.size() < 10; ok = t.next())
+            keys << t.key();
+        QCOMPARE(keys.size(), 3);
+        QCOMPARE(keys.count(text), 1);
+        QVERIFY(t.seek(text));
+        QCOMPARE(t.key(), text);
+        QCOMPARE(t.value(1), text);
+        QCOMPARE(t.recordCount(), 3);
+    }
+
+    // A change that meets no stored row is refused, never dropped in silence. The row here was
+    // written by another tool with a byte that is not UTF-8, so its key reads as U+FFFD and no
+    // longer names it.
+    void keyedChangeOfUnreachableRowRaises_data()
+    {
+        QTest::addColumn<int>("operation");
+        QTest::newRow("write a field") << 0;
+        QTest::newRow("re-key") << 1;
+        QTest::newRow("remove") << 2;
+    }
+    void keyedChangeOfUnreachableRowRaises()
+    {
+        QFETCH(int, operation);
+        testsupport::TestEnv env;
+        const QString path = env.root() + QStringLiteral("/t.db");
+        KeyedTable::createFile(path, QStringLiteral("T"), {QStringLiteral("K"), QStringLiteral("V")});
+        sqlite3* db = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(db, "INSERT INTO T VALUES (CAST(X'41FF' AS TEXT), 'raw')", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+
+        KeyedTable t;
+        t.open(path);
+        QVERIFY(t.first());
+        QCOMPARE(t.key(), QStringLiteral("A\uFFFD"));
+        switch (operation) {
+        case 0:
+            QVERIFY_THROWS_EXCEPTION(platform::StorageError, t.setValue(1, QStringLiteral("changed")));
+            break;
+        case 1:
+            QVERIFY_THROWS_EXCEPTION(platform::StorageError, t.setValue(0, QStringLiteral("B")));
+            break;
+        default:
+            QVERIFY_THROWS_EXCEPTION(platform::StorageError, t.removeCurrent());
+        }
+        QCOMPARE(t.recordCount(), 1);
+        QVERIFY(t.first());
+        QCOMPARE(t.value(1), QStringLiteral("raw"));
     }
 
     void seededRandomRepeats()
