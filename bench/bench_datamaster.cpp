@@ -1,5 +1,6 @@
-// Data Master on a 50,000-record table beside a raw prepared SQLite lookup on the same
-// file, and the start-up sequence on a data set of 100,000 records.
+// Data Master on a 50,000-record table beside a raw prepared SQLite lookup on a copy of the
+// file with the same connection settings, and the start-up sequence on a data set of 100,000
+// records.
 #include "core/datamaster.h"
 #include "core/installation.h"
 #include "core/installpaths.h"
@@ -64,11 +65,16 @@ Fixture& fixture()
     return f;
 }
 
+// The reference runs on a connection set up as the Data Master sets up its own (the open flags
+// and pragmas of KeyedTable::open): the file held exclusively, the same page cache, journal
+// and sync, so the ratio compares the layers above SQLite and nothing else.
 void BM_RawSqliteLookup(benchmark::State& state)
 {
     Fixture& f = fixture();
     sqlite3* db = nullptr;
-    sqlite3_open(QFile::encodeName(f.rawPath()).constData(), &db);
+    sqlite3_open_v2(QFile::encodeName(f.rawPath()).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    sqlite3_exec(db, "PRAGMA journal_mode=MEMORY; PRAGMA synchronous=OFF; PRAGMA cache_size=-16384; PRAGMA locking_mode=EXCLUSIVE;",
+                 nullptr, nullptr, nullptr);
     sqlite3_stmt* q = nullptr;
     sqlite3_prepare_v2(db, "SELECT * FROM Scor WHERE ScoreKey = ?1", -1, &q, nullptr);
     int i = 0;
