@@ -29,19 +29,52 @@ int Windows1252::fromUnicode(char32_t c)
     return -1;
 }
 
+namespace {
+// Calls `each(code point, start, length)` for every character; a surrogate pair is one
+// character, a lone surrogate one of its own.
+template <typename Each>
+void forEachCodePoint(QStringView text, Each each)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        qsizetype length = 1;
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            length = 2;
+        }
+        each(c, i, length);
+        i += length - 1;
+    }
+}
+} // namespace
+
 QByteArray Windows1252::encode(QStringView text)
 {
     QByteArray out;
     out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char32_t c = text[i].unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
-            ++i;
-        }
+    forEachCodePoint(text, [&](char32_t c, qsizetype, qsizetype) {
         const int b = fromUnicode(c);
         out.append(b < 0 ? '?' : char(b));
-    }
+    });
+    return out;
+}
+
+bool Windows1252::canEncode(QStringView text)
+{
+    for (const QChar ch : text)
+        if (ch.unicode() >= 0x80 && (ch.unicode() < 0xA0 || ch.unicode() > 0xFF) && fromUnicode(ch.unicode()) < 0)
+            return false;
+    return true;
+}
+
+QString Windows1252::unencodable(QStringView text)
+{
+    QString out;
+    forEachCodePoint(text, [&](char32_t c, qsizetype start, qsizetype length) {
+        const QStringView ch = text.sliced(start, length);
+        if (fromUnicode(c) < 0 && !out.contains(ch))
+            out += ch;
+    });
     return out;
 }
 

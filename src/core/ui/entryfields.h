@@ -32,6 +32,16 @@ private:
 // reported everywhere. An empty warning only beeps.
 void RefuseEntry(QLineEdit* box, const QString& warning);
 
+// The warning for text that holds characters the data files (the backup and export files are
+// single-byte, Windows-1252) cannot store; empty when every character can be stored.
+QString UnstorableTextWarning(const QString& text);
+
+// Keeps characters the data files cannot store out of a text box (a line box or a text
+// area): typing, pasting or dropping one beeps, warns and leaves the box as it was.
+// EnterMovesFocus::install and LeaveCheck::attach guard the boxes they are given; a box is
+// guarded once.
+void GuardStorableText(QWidget* box);
+
 // Runs `entered` when the focus comes into a control from another control of the window (not
 // when it comes back from a message box or a menu, nor while leave checks are paused).
 void OnEntering(QWidget* control, std::function<void()> entered);
