@@ -54,6 +54,14 @@ QString EntryNumber(int level, int sequence)
     return QStringLiteral("%1").arg(level * 100 + sequence, 3, 10, QLatin1Char('0'));
 }
 
+bool IsEntryNumberOfLevel(const QString& entryNumber, int level)
+{
+    if (entryNumber.size() != 3 || !core::IsAllDigits(entryNumber) || level < 1 || level > LevelCount)
+        return false;
+    const int number = entryNumber.toInt();
+    return number / 100 == level && number % 100 != 0;
+}
+
 QString PadEntryNumber(const QString& typed)
 {
     return typed.size() >= 3 ? typed : QString(3 - typed.size(), QLatin1Char('0')) + typed;

@@ -36,6 +36,8 @@ inline bool IsTeamLevel(int level) { return level >= 1 && level <= 3; }
 
 // Entry number of a level: hundreds digit = level, then the sequence 01..99.
 QString EntryNumber(int level, int sequence);
+// Three digits, the hundreds digit the level's, the last two 01..99: 101..199 for level 1.
+bool IsEntryNumberOfLevel(const QString& entryNumber, int level);
 // A typed entry number filled with leading zeros to three digits ("7" gives "007").
 QString PadEntryNumber(const QString& typed);
 QString TeamKey(const QString& contestKey, const QString& levelCode, const QString& entryNumber);

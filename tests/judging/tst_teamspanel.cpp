@@ -104,7 +104,11 @@ private slots:
     void proposalAndCounts();
     void numberExceedsSetup_data();
     void numberExceedsSetup();
-    void adultNumberSeven();
+    void numberOutsideItsLevel_data();
+    void numberOutsideItsLevel();
+    void adultEntry();
+    void refusedNumberKeepsTheLoadedEntry_data();
+    void refusedNumberKeepsTheLoadedEntry();
     void saveRefusalsAndReset();
     void enterMovesThroughTheEntry();
     void countiesAndPossibleMembers();
@@ -174,7 +178,7 @@ void TestTeamsPanel::numberExceedsSetup_data()
     QTest::addColumn<QString>("typed");
     QTest::newRow("104") << "104";
     QTest::newRow("4") << "4";
-    QTest::newRow("299") << "299"; // the hundreds digit is not compared
+    QTest::newRow("299") << "299"; // the set-up count is checked before the level
 }
 
 void TestTeamsPanel::numberExceedsSetup()
@@ -198,22 +202,113 @@ void TestTeamsPanel::numberExceedsSetup()
     QCOMPARE(f.focused(), QStringLiteral("entryNumber"));
 }
 
-void TestTeamsPanel::adultNumberSeven()
+// Results and score cards reach an entry only through its level's hundreds, so a number of
+// another level, or a sequence of 00, is refused where it is typed.
+void TestTeamsPanel::numberOutsideItsLevel_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    const QString seniors = QStringLiteral("Entry numbers of this level run from 101 to 199.");
+    const QString adults = QStringLiteral("Entry numbers of this level run from 701 to 799.");
+    QTest::newRow("201 as a senior team") << 1 << "201" << seniors;
+    QTest::newRow("100") << 1 << "100" << seniors;
+    QTest::newRow("1001") << 1 << "1001" << seniors;
+    QTest::newRow("0101") << 1 << "0101" << seniors;
+    QTest::newRow("7 as an adult") << 7 << "7" << adults;
+    QTest::newRow("700") << 7 << "700" << adults;
+    QTest::newRow("101 as an adult") << 7 << "101" << adults;
+}
+
+void TestTeamsPanel::numberOutsideItsLevel()
+{
+    QFETCH(int, level);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    Fixture f;
+    f.chooseLevel(level);
+    enter(f.p(), QStringLiteral("entryNumber"), typed);
+    QCOMPARE(f.env.dialogs.texts(), QStringList{message});
+    QCOMPARE(f.env.dialogs.beeps, 1);
+    QCOMPARE(box(f.p(), QStringLiteral("entryNumber"))->text(), QString());
+    QCOMPARE(f.focused(), QStringLiteral("entryNumber"));
+    QCOMPARE(box(f.p(), QStringLiteral("teamKey"))->text(), contestKey + LevelCode(level));
+
+    // Nothing can be saved under it.
+    enter(f.p(), QStringLiteral("county"), QStringLiteral("Adams"));
+    enter(f.p(), QStringLiteral("teamName"), QStringLiteral("Adams"));
+    enter(f.name(1), QStringLiteral("Carver, Ben"));
+    click(f.p(), QStringLiteral("memberLevel1_3"));
+    f.env.dialogs.clear();
+    click(f.p(), QStringLiteral("saveEntry"));
+    QCOMPARE(f.env.dialogs.texts(), QStringList{TeamsPanel::needNumberMessage()});
+    QCOMPARE(f.data.RecordCount(core::Team), 0);
+}
+
+void TestTeamsPanel::adultEntry()
 {
     Fixture f;
-    f.startEntry(7, QStringLiteral("7"), QStringLiteral("+NH"));
-    QCOMPARE(box(f.p(), QStringLiteral("teamKey"))->text(), contestKey + "AD007");
+    f.startEntry(7, QStringLiteral("701"), QStringLiteral("+NH"));
+    QCOMPARE(box(f.p(), QStringLiteral("teamKey"))->text(), contestKey + "AD701");
     QCOMPARE(box(f.p(), QStringLiteral("county"))->text(), QStringLiteral("+NH Non 4H"));
     QCOMPARE(box(f.p(), QStringLiteral("teamName"))->text(), QStringLiteral("Non 4H"));
     enter(f.name(1), QStringLiteral("Typed Judge"));
     click(f.p(), QStringLiteral("saveEntry"));
     QVERIFY(f.env.dialogs.shown.isEmpty());
-    const QString key = contestKey + QStringLiteral("AD007");
-    QCOMPARE(f.field(key, TeamField::EntryNumber), QStringLiteral("7"));
+    const QString key = contestKey + QStringLiteral("AD701");
+    QCOMPARE(f.field(key, TeamField::EntryNumber), QStringLiteral("701"));
     QCOMPARE(f.field(key, TeamField::memberName(1)), QStringLiteral("Typed Judge"));
     QCOMPARE(f.field(key, TeamField::memberLevel(1)), QStringLiteral("4"));
     QCOMPARE(f.field(key, TeamField::memberLevel(2)), QStringLiteral("4"));
     QCOMPARE(f.field(key, TeamField::County), QStringLiteral("+NH Non 4H"));
+}
+
+// Entry 101 loaded, then a number refused or emptied: Save must not write 101 with that number.
+void TestTeamsPanel::refusedNumberKeepsTheLoadedEntry_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("exceeds setup") << "104" << QStringList{QStringLiteral("Team number exceeds contest setup value.")};
+    QTest::newRow("other level") << "201" << QStringList{TeamsPanel::levelRangeMessage(1)};
+    QTest::newRow("not a number") << "1x" << QStringList();
+    QTest::newRow("emptied") << "" << QStringList();
+}
+
+void TestTeamsPanel::refusedNumberKeepsTheLoadedEntry()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, messages);
+    Fixture f;
+    const QString key = contestKey + QStringLiteral("ST101");
+    f.add(core::Team, key,
+          {{TeamField::EntryNumber, "101"}, {TeamField::County, "ADA Adams"}, {TeamField::TeamName, "Adams"},
+           {TeamField::memberName(1), "Carver, Lena M"}, {TeamField::memberLevel(1), "3"}});
+    f.chooseLevel(1);
+    QVERIFY(clickLine(f.right(), key));
+    QCOMPARE(box(f.p(), QStringLiteral("entryNumber"))->text(), QStringLiteral("101"));
+
+    enter(f.p(), QStringLiteral("entryNumber"), typed);
+    QCOMPARE(f.env.dialogs.texts(), messages);
+    if (!messages.isEmpty() || !typed.isEmpty()) {
+        // Refused: nothing of 101 is left to save, and no key to save it under.
+        QVERIFY(!f.button("saveEntry")->isEnabled());
+        QVERIFY(!f.button("deleteEntry")->isEnabled());
+        QCOMPARE(box(f.p(), QStringLiteral("teamKey"))->text(), contestKey + "ST");
+        QCOMPARE(f.name(1)->text(), QString());
+        enter(f.p(), QStringLiteral("entryNumber"), QString());
+        enter(f.p(), QStringLiteral("county"), QStringLiteral("ADA Adams"));
+        enter(f.p(), QStringLiteral("teamName"), QStringLiteral("Adams"));
+        enter(f.name(1), QStringLiteral("Carver, Lena M"));
+        click(f.p(), QStringLiteral("memberLevel1_3"));
+    } else {
+        f.name(2)->setFocus(Qt::TabFocusReason);
+    }
+    QVERIFY(f.button("saveEntry")->isEnabled());
+    f.env.dialogs.clear();
+    click(f.p(), QStringLiteral("saveEntry"));
+    QCOMPARE(f.env.dialogs.texts(), QStringList{TeamsPanel::needNumberMessage()});
+    QCOMPARE(f.field(key, TeamField::EntryNumber), QStringLiteral("101"));
+    QCOMPARE(f.data.RecordCount(core::Team), 1);
 }
 
 void TestTeamsPanel::saveRefusalsAndReset()

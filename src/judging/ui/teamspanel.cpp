@@ -41,6 +41,12 @@ QString TeamsPanel::needNumberMessage()
     return QStringLiteral("A three digit Team number is required!");
 }
 
+QString TeamsPanel::levelRangeMessage(int level)
+{
+    return QStringLiteral("Entry numbers of this level run from %1 to %2.")
+        .arg(EntryNumber(level, 1), EntryNumber(level, 99));
+}
+
 QString TeamsPanel::groupFormatMessage()
 {
     return QStringLiteral(
@@ -468,13 +474,24 @@ void TeamsPanel::entryNumberLeft(const QString& text, bool byUser)
     if (text.isEmpty() || m_level == 0)
         return;
     m_proposalShown = false;
+    // A group still waiting belongs to the entry the key names now.
+    if (m_pendingGroupRow)
+        storePendingGroup(false);
     if (!core::IsAllDigits(text)) {
+        numberRefused();
         Dialogs::beepOnce();
         m_entryNumber->setFocus(Qt::OtherFocusReason);
         return;
     }
     if (ExceedsSetup(core::ToIntOrZero(text), m_contest.setup.levelCounts[std::size_t(m_level)])) {
+        numberRefused();
         core::RefuseEntry(m_entryNumber, QStringLiteral("Team number exceeds contest setup value."));
+        return;
+    }
+    // Results and score cards find an entry by its level's numbers only.
+    if (!IsEntryNumberOfLevel(text, m_level)) {
+        numberRefused();
+        core::RefuseEntry(m_entryNumber, levelRangeMessage(m_level));
         return;
     }
     const QString key = TeamKey(m_contest.key, LevelCode(m_level), PadEntryNumber(text));
@@ -488,6 +505,20 @@ void TeamsPanel::entryNumberLeft(const QString& text, bool byUser)
         m_deleteEntry->setEnabled(false);
     }
     showCounties(byUser);
+}
+
+void TeamsPanel::numberRefused()
+{
+    // The key of the entry shown before must not take what Save writes next.
+    core::LeaveCheck::Pause pause;
+    m_teamKey->setText(m_contest.key + LevelCode(m_level));
+    setSaveEnabled(false);
+    if (!m_loadedKey.isEmpty()) {
+        emptyEntryBoxes();
+        emptyRows();
+        m_deleteEntry->setEnabled(false);
+        m_deleteMember->setEnabled(false);
+    }
 }
 
 void TeamsPanel::showCounties(bool byUser)
@@ -706,7 +737,10 @@ bool TeamsPanel::save(bool leaving)
         entry.names[std::size_t(k)] = m_rows[std::size_t(k)].name->text();
         entry.levels[std::size_t(k)] = rowLevel(k);
     }
-    QString refusal = teamKey().size() == TeamKeyLength ? QString() : needNumberMessage();
+    // Only the number the key was built from is written: never an emptied or refused one.
+    const bool numbered = teamKey().size() == TeamKeyLength && !entry.entryNumber.isEmpty() &&
+                          PadEntryNumber(entry.entryNumber) == entryNumberOfKey();
+    QString refusal = numbered ? QString() : needNumberMessage();
     if (refusal.isEmpty())
         refusal = EntrySaveRefusal(entry, m_level, m);
     if (!refusal.isEmpty()) {
@@ -832,6 +866,7 @@ bool TeamsPanel::eventFilter(QObject* watched, QEvent* event)
         m_proposalShown) {
         core::LeaveCheck::Pause pause;
         m_entryNumber->clear();
+        m_teamKey->setText(m_contest.key + LevelCode(m_level));
         m_proposalShown = false;
     }
     return QWidget::eventFilter(watched, event);

@@ -46,6 +46,8 @@ public:
 
     static QString needNumberMessage();
     static QString groupFormatMessage();
+    // A typed entry number outside its level's hundreds.
+    static QString levelRangeMessage(int level);
 
 signals:
     void contestChanged();
@@ -80,6 +82,7 @@ private:
     void fillEntries();
     void proposeEntryNumber();
     void entryNumberLeft(const QString& text, bool byUser);
+    void numberRefused();
     void showCounties(bool byUser);
     void rightLineClicked(QListWidgetItem* item);
     void loadEntry(const QString& key, bool withNumber);
