@@ -210,6 +210,33 @@ void ProcessAward(core::DataMaster& data, const QString& contestKey, const Award
     batch.commit();
 }
 
+QStringList EntriesLeftOutOfResults(core::DataMaster& data, const QString& contestKey)
+{
+    QStringList keys;
+    if (!data.FindRecord(core::Cont, contestKey))
+        return keys;
+    std::array<int, LevelCount + 1> counts{};
+    for (int level = 1; level <= LevelCount; ++level)
+        counts[std::size_t(level)] = std::clamp(data.ReadField(core::Cont, ContField::levelCount(level)).trimmed().toInt(), 0, 99);
+    // Level code + entry number, from both tables: a score may outlive what its entry says.
+    QStringList entries;
+    for (bool found = data.FindPrefix(core::Team, contestKey, ContestKeyLength, true); found;
+         found = data.FindPrefix(core::Team, contestKey, ContestKeyLength, false))
+        entries << data.CurrentKey(core::Team).mid(ContestKeyLength);
+    for (const auto& [key, score] : data.ReadFieldByPrefix(core::Scor, contestKey, ScorField::Score))
+        entries << key.mid(ClassKeyLength, 5);
+    for (const QString& entry : entries) {
+        const int level = LevelIndex(entry.left(2));
+        const QString number = entry.mid(2);
+        const bool reached = IsEntryNumberOfLevel(number, level) && number.toInt() % 100 <= counts[std::size_t(level)];
+        if (!reached)
+            keys << contestKey + entry;
+    }
+    keys.sort();
+    keys.removeDuplicates();
+    return keys;
+}
+
 void OrderUnits(std::vector<RankedUnit>& units, const std::array<bool, 3>& high)
 {
     const auto before = [&](const RankedUnit& a, const RankedUnit& b) {

@@ -56,6 +56,11 @@ private:
 void ProcessAward(core::DataMaster& data, const QString& contestKey, const Award& award,
                   const ContestScores* scores = nullptr);
 
+// The team keys of the contest's entries that no results reach: an entry number outside its
+// level's hundreds (ST201, AD007), or above the level's set-up count. Taken from the entries and
+// from the scores, in key order without repeats.
+QStringList EntriesLeftOutOfResults(core::DataMaster& data, const QString& contestKey);
+
 struct RankedUnit
 {
     std::array<qint64, 4> totals{};

@@ -39,6 +39,7 @@ private slots:
     void droppedMemberLeavesTheTieBreakers();
     void classLists_data();
     void classLists();
+    void entriesNoResultReaches();
 };
 
 void TestResults::teamTotal_data()
@@ -197,6 +198,42 @@ void TestResults::classLists()
     f.add(core::Clas, QStringLiteral("LS121027004"), {{ClasField::Title, QStringLiteral("Other")}});
     QTEST(ExpandClassList(f.data, ContestFixture::contestKey, list), "classes");
     QTEST(ClassListCells(f.data, ContestFixture::contestKey, list), "cells");
+}
+
+// An entry numbered outside its level (ST201, AD007) or above the set-up count is not ranked:
+// its contestant numbers would print like another level's. It is named instead of dropped.
+void TestResults::entriesNoResultReaches()
+{
+    ContestFixture f(4, 3, {5, 5, 5, 9, 9, 9, 9});
+    f.addClass(1, QStringLiteral("Market Steers"));
+    f.addEntry(1, 1, QStringLiteral("Adams"), {QStringLiteral("Ann")});
+    f.addScore(1, QStringLiteral("101a"), QStringLiteral("A"), 40);
+    const auto addOdd = [&f](const QString& levelCode, const QString& entry, bool withTeam) {
+        if (withTeam)
+            f.add(core::Team, TeamKey(ContestFixture::contestKey, levelCode, entry),
+                  {{TeamField::EntryNumber, entry}, {TeamField::memberName(1), QStringLiteral("Odd")},
+                   {TeamField::memberLevel(1), QStringLiteral("3")}});
+        f.add(core::Scor, ScoreKey(ClassKey(ContestFixture::contestKey, QStringLiteral("001")), levelCode, entry + u'a'),
+              {{ScorField::Entry, QStringLiteral("A")}, {ScorField::Score, QStringLiteral("50")}});
+    };
+    addOdd(QStringLiteral("ST"), QStringLiteral("201"), true);
+    addOdd(QStringLiteral("AD"), QStringLiteral("007"), true);
+    addOdd(QStringLiteral("ST"), QStringLiteral("106"), true);  // above the 5 senior teams set up
+    addOdd(QStringLiteral("JT"), QStringLiteral("300"), false); // a score whose entry is gone
+    f.addAward(QStringLiteral("ST"), QStringLiteral("001"), QStringLiteral("Senior Teams"), QStringLiteral("001"));
+    f.addAward(QStringLiteral("SA"), QStringLiteral("002"), QStringLiteral("Seniors"), QStringLiteral("001"));
+
+    QCOMPARE(EntriesLeftOutOfResults(f.data, ContestFixture::contestKey),
+             (QStringList{"LS121026AD007", "LS121026JT300", "LS121026ST106", "LS121026ST201"}));
+    QCOMPARE(RankedUnits(f, QStringLiteral("ST"), QStringLiteral("001")), QStringList{"ST101 "});
+    QCOMPARE(RankedUnits(f, QStringLiteral("SA"), QStringLiteral("002")), QStringList{"ST101a"});
+
+    // Raising the set-up count brings 106 back.
+    f.data.FindRecord(core::Cont, ContestFixture::contestKey);
+    f.data.WriteField(core::Cont, ContField::levelCount(1), QStringLiteral("6"));
+    QCOMPARE(EntriesLeftOutOfResults(f.data, ContestFixture::contestKey),
+             (QStringList{"LS121026AD007", "LS121026JT300", "LS121026ST201"}));
+    QCOMPARE(RankedUnits(f, QStringLiteral("ST"), QStringLiteral("001")), (QStringList{"ST106 ", "ST101 "}));
 }
 
 QTEST_GUILESS_MAIN(TestResults)

@@ -107,6 +107,8 @@ private slots:
     void exportWritesTheFile();
     void exportFailureIsReported_data();
     void exportFailureIsReported();
+    void entriesLeftOutAreNamed_data();
+    void entriesLeftOutAreNamed();
 };
 
 void TestResultsPanel::opening()
@@ -424,6 +426,51 @@ void TestResultsPanel::exportFailureIsReported()
     QFETCH(QString, message);
     QCOMPARE(f.env.dialogs.texts(), QStringList{message});
     QCOMPARE(f.env.dialogs.shown[0].kind, Dialogs::Kind::Error);
+}
+
+// Every way of processing names the entries no results reach, then goes on.
+void TestResultsPanel::entriesLeftOutAreNamed_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("class results to printer") << "processToPrinter";
+    QTest::newRow("class results to screen") << "processToScreen";
+    QTest::newRow("awards to printer") << "processAwards";
+    QTest::newRow("awards to a file") << "processExport";
+}
+
+void TestResultsPanel::entriesLeftOutAreNamed()
+{
+    QFETCH(QString, way);
+    Fixture f;
+    f.add(core::Team, QStringLiteral("LS121026ST201"),
+          {{TeamField::EntryNumber, QStringLiteral("201")}, {TeamField::memberName(1), QStringLiteral("Eve")}});
+    f.add(core::Scor, QStringLiteral("LS121026001ST201a"), {{ScorField::Score, QStringLiteral("50")}});
+    f.add(core::Team, QStringLiteral("LS121026AD007"), {{TeamField::memberName(1), QStringLiteral("Hal")}});
+    if (way.startsWith(QLatin1String("processTo"))) {
+        f.chooseClasses("allContestants");
+    } else if (way == QLatin1String("processAwards")) {
+        click(f.p(), "listAwards");
+        clickLine(f.list(), QStringLiteral("LS121026ST001"));
+    } else {
+        click(f.p(), "listAwardsExport");
+        clickLine(f.list(), QStringLiteral("LS121026ST001"));
+        click(f.p(), "formatAscii");
+        f.type(QStringLiteral("Results"));
+    }
+    f.env.dialogs.clear();
+    click(f.p(), way);
+    QVERIFY(!f.env.dialogs.shown.isEmpty());
+    QCOMPARE(f.env.dialogs.shown[0].kind, Dialogs::Kind::Warning);
+    QCOMPARE(f.env.dialogs.shown[0].text, ResultsPanel::leftOutMessage({"LS121026AD007", "LS121026ST201"}));
+    QCOMPARE(f.env.dialogs.shown[0].text,
+             QStringLiteral("Entries left out of these results: 2 (the entry number is outside the range of its level or "
+                            "above the contest setup value).\r\rLS121026AD007, LS121026ST201"));
+    if (way == QLatin1String("processExport")) {
+        QCOMPARE(f.env.dialogs.shown.size(), 2);
+        QVERIFY(f.env.dialogs.last().startsWith(QLatin1String("Task Completed.")));
+    } else {
+        QCOMPARE(f.reports.size() + f.reviews.size(), 1);
+    }
 }
 
 QTEST_MAIN(TestResultsPanel)

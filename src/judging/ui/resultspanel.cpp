@@ -7,6 +7,7 @@
 #include "judging/classes.h"
 #include "judging/entries.h"
 #include "judging/identifiers.h"
+#include "judging/results.h"
 #include "judging/resultsexport.h"
 #include "platform/busycursor.h"
 #include "platform/dialogs.h"
@@ -235,6 +236,26 @@ QString ResultsPanel::tooManyClassesMessage(int selected)
     return QStringLiteral("Select no more than 24 classes to process (%1 are selected).").arg(selected);
 }
 
+QString ResultsPanel::leftOutMessage(const QStringList& teamKeys)
+{
+    // Enough keys to find them; a long list would not fit the box.
+    constexpr int Listed = 12;
+    QString keys = teamKeys.mid(0, Listed).join(QStringLiteral(", "));
+    if (teamKeys.size() > Listed)
+        keys += QStringLiteral(", ...");
+    return QStringLiteral("Entries left out of these results: %1 (the entry number is outside the range of its "
+                          "level or above the contest setup value).\r\r%2")
+        .arg(teamKeys.size())
+        .arg(keys);
+}
+
+void ResultsPanel::warnLeftOut() const
+{
+    const QStringList keys = EntriesLeftOutOfResults(m_program.data(), m_contest.key);
+    if (!keys.isEmpty())
+        Dialogs::warning(leftOutMessage(keys));
+}
+
 QString ResultsPanel::exportDoneMessage(const QString& path)
 {
     return QStringLiteral("Task Completed. The results are located in the file [") + path;
@@ -396,6 +417,7 @@ bool ResultsPanel::classSelections(ReportSelections& selections, bool& byCounty)
         Dialogs::warning(tooManyClassesMessage(count));
         return false;
     }
+    warnLeftOut();
     byCounty = m_byCounty->isChecked();
     if (byCounty)
         for (const QString& county : selectedLines(m_counties)) {
@@ -436,6 +458,7 @@ void ResultsPanel::processAwards()
     ReportSelections selections;
     selections.awards = selectedAwards();
     selections.ranks = m_ranks->value();
+    warnLeftOut();
     // Calc holds the calculations of the last run only.
     m_program.data().DeleteAllRecords(core::Calc, false);
     m_reportStarter(ReportKind::AwardResults, selections);
@@ -443,6 +466,7 @@ void ResultsPanel::processAwards()
 
 void ResultsPanel::processExport()
 {
+    warnLeftOut();
     QString path;
     {
         platform::BusyCursor busy;

@@ -45,6 +45,8 @@ public:
 
     static constexpr int MaxClasses = 24;
     static QString tooManyClassesMessage(int selected);
+    // Entries that no results reach are named, not dropped in silence.
+    static QString leftOutMessage(const QStringList& teamKeys);
     static QString exportDoneMessage(const QString& path);
     // A failed export says so; nothing would show otherwise.
     static QString exportFailedMessage(const QString& typedName);
@@ -68,6 +70,7 @@ private:
     void processToScreen();
     void processAwards();
     void processExport();
+    void warnLeftOut() const;
 
     core::Program& m_program;
     SelectedContest& m_contest;
