@@ -91,16 +91,36 @@ private slots:
         QCOMPARE(f.line(1, contestant->y), (QStringList{"001", "ST", "101c", "Cal Cole", "G", "43"}));
     }
 
-    // 101a has scores in classes 1 and 3 of three: one line, for class 2.
+    // 101a has scores in classes 1 and 3 of three: one line, for class 2. A score record that
+    // holds no entry (the contestant chosen on the scoring screen, nothing saved) is missing too.
+    void missingScoresByClass_data()
+    {
+        QTest::addColumn<bool>("chosenNotSaved");
+        QTest::newRow("no record") << false;
+        QTest::newRow("record without an entry") << true;
+    }
     void missingScoresByClass()
     {
+        QFETCH(bool, chosenNotSaved);
         Fixture f;
+        if (chosenNotSaved)
+            f.add(core::Scor, ScoreKey(ClassKey(f.contestKey, QStringLiteral("002")), QStringLiteral("ST"),
+                                       QStringLiteral("101a")));
         f.print(ReportKind::MissingScoreList);
         QStringList missing;
         for (int l = 4; l < 72; ++l)
             if (const QStringList texts = f.line(1, l * f.lineHeight()); !texts.isEmpty())
                 missing << texts.join(QLatin1Char(' '));
         QCOMPARE(missing, QStringList{QStringLiteral("002 ST 101a Ann Adams")});
+    }
+
+    // The code line holds the contest key, not just its code.
+    void parametersShowTheContestKey()
+    {
+        Fixture f;
+        f.print(ReportKind::ContestParameters);
+        QCOMPARE(f.line(1, 2 * f.lineHeight()), (QStringList{"Code:", "LS121026"}));
+        QCOMPARE(f.line(1, 4 * f.lineHeight()), (QStringList{"Title:", "District Livestock"}));
     }
 
     // Rows stop above the legend at the foot of the page; the header, legend and footer come

@@ -225,8 +225,11 @@ void PrintMissingScoreList(ReportContext& context)
     }
     for (const Member& member : members)
         for (const QString& number : classes) {
+            // Choosing a contestant on the scoring screen adds the record before anything is
+            // typed: without an entry it holds no score.
             if (data.FindRecord(core::Scor, ScoreKey(ClassKey(context.contestKey, number), member.level,
-                                                     member.contestant)))
+                                                     member.contestant)) &&
+                !data.ReadField(core::Scor, ScorField::Entry).trimmed().isEmpty())
                 continue;
             grid.print(0, number);
             grid.print(10, member.level);
@@ -247,7 +250,7 @@ void PrintContestParameters(ReportContext& context)
     const bool found = data.FindRecord(core::Cont, context.contestKey);
     const auto field = [&](int f) { return found ? data.ReadField(core::Cont, f) : QString(); };
     const std::pair<const char*, QString> lines[] = {
-        {"Code:", context.contestKey.left(ContestCodeLength)},
+        {"Code:", context.contestKey},
         {"Title:", field(ContField::Title)},
         {"Date:", field(ContField::Date)},
         {"Location:", field(ContField::Location)},
