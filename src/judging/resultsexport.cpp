@@ -37,8 +37,7 @@ public:
                 c = u' ';
         switch (m_format) {
         case ExportFormat::Ascii: {
-            if (text.isEmpty())
-                return;
+            // An empty field still fills the line out to its stop.
             const int stop = AsciiStops[static_cast<std::size_t>(std::clamp(column, 0, 12))];
             m_line += QString(std::max(0, stop - static_cast<int>(m_line.size())), u' ') + text;
             break;

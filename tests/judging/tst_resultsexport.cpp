@@ -148,7 +148,10 @@ void TestResultsExport::asciiStops()
     QVERIFY(lines.contains(QStringLiteral("  1     SI  402a  Jo Jensen-Montgomery-SmiElk           177")));
     QVERIFY(lines.contains(QStringLiteral("Rank    ContestantName                Team      Score     Tie Breakers")));
     QVERIFY(lines.contains(QStringLiteral("Scoring Class(es):  Tie 1 Class(es):    Tie 2 Class(es):    Tie 3 Class(es):")));
-    QVERIFY(lines.contains(QStringLiteral("1 Market Steers     3 Steer Reasons")));
+    // Empty cells still fill the line out to their stops: the tie 2 and tie 3 lists of ST 001
+    // are empty, so the line runs to stop 10 (60).
+    QVERIFY(lines.contains(QStringLiteral("1 Market Steers     3 Steer Reasons").leftJustified(60)));
+    QVERIFY(lines.contains(QStringLiteral("2 Breeding Heifers").leftJustified(60)));
 }
 
 void TestResultsExport::fileNames_data()
