@@ -109,6 +109,7 @@ private slots:
     void adultEntry();
     void refusedNumberKeepsTheLoadedEntry_data();
     void refusedNumberKeepsTheLoadedEntry();
+    void blankedNumberIsRepaired();
     void saveRefusalsAndReset();
     void enterMovesThroughTheEntry();
     void countiesAndPossibleMembers();
@@ -309,6 +310,22 @@ void TestTeamsPanel::refusedNumberKeepsTheLoadedEntry()
     QCOMPARE(f.env.dialogs.texts(), QStringList{TeamsPanel::needNumberMessage()});
     QCOMPARE(f.field(key, TeamField::EntryNumber), QStringLiteral("101"));
     QCOMPARE(f.data.RecordCount(core::Team), 1);
+}
+
+// An entry whose number field an earlier save left empty shows the number of its key.
+void TestTeamsPanel::blankedNumberIsRepaired()
+{
+    Fixture f;
+    const QString key = contestKey + QStringLiteral("ST102");
+    f.add(core::Team, key,
+          {{TeamField::County, "ADA Adams"}, {TeamField::TeamName, "Adams"}, {TeamField::memberName(1), "A"},
+           {TeamField::memberLevel(1), "3"}});
+    f.chooseLevel(1);
+    QVERIFY(clickLine(f.right(), key));
+    QCOMPARE(box(f.p(), QStringLiteral("entryNumber"))->text(), QStringLiteral("102"));
+    click(f.p(), QStringLiteral("saveEntry"));
+    QVERIFY(f.env.dialogs.shown.isEmpty());
+    QCOMPARE(f.field(key, TeamField::EntryNumber), QStringLiteral("102"));
 }
 
 void TestTeamsPanel::saveRefusalsAndReset()

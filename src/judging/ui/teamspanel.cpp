@@ -572,8 +572,9 @@ void TeamsPanel::loadEntry(const QString& key, bool withNumber)
         return;
     core::LeaveCheck::Pause pause;
     m_teamKey->setText(key);
+    // A number field blanked by an earlier save is taken from the key, so saving repairs it.
     if (withNumber)
-        m_entryNumber->setText(entry.entryNumber);
+        m_entryNumber->setText(entry.entryNumber.isEmpty() ? key.mid(ContestKeyLength + 2) : entry.entryNumber);
     m_proposalShown = false;
     m_county->setText(entry.county);
     m_teamName->setText(entry.teamName);
