@@ -64,6 +64,7 @@ private slots:
     void hardDiskChoicesWriteTwoFiles();
     void missingMediumRetryAndCancel();
     void nonEmptyMedium();
+    void probeLeavesUsersTestFile();
     void restorePanelRestoresAndCloses();
     void clearAndRestoreCancelledChangesNothing();
     void enterMovesFocus();
@@ -171,6 +172,21 @@ void TestArchivePanels::nonEmptyMedium()
     click(&panel, QStringLiteral("deleteFiles"));
     QCOMPARE(QDir(f.env.host(QStringLiteral("D:\\"))).entryList(QDir::Files), QStringList{"mvBack.Txt"});
     QVERIFY(list->isHidden());
+}
+
+void TestArchivePanels::probeLeavesUsersTestFile()
+{
+    Fixture f;
+    f.env.makeDrive(QLatin1Char('A'));
+    f.put(QStringLiteral("A:\\Test.txt"), "my notes");
+    archive::BackupPanel panel(f.program);
+    click(&panel, QStringLiteral("destination1"));
+    click(&panel, QStringLiteral("backup"));
+    QCOMPARE(f.read(QStringLiteral("A:\\Test.txt")), QByteArray("my notes"));
+    QCOMPARE(items(child<QListWidget>(&panel, QStringLiteral("fileList"))),
+             QStringList{QStringLiteral("Test.txt") + QString(45 - 24, QLatin1Char(' ')) + "8"});
+    QCOMPARE(QDir(f.env.host(QStringLiteral("A:\\"))).entryList(QDir::Files | QDir::Hidden), QStringList{"Test.txt"});
+    QVERIFY(f.env.dialogs.shown.isEmpty());
 }
 
 void TestArchivePanels::restorePanelRestoresAndCloses()

@@ -21,6 +21,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QUuid>
 #include <QVBoxLayout>
 
 namespace archive {
@@ -177,13 +178,23 @@ void BackupPanel::write(const QString& folder)
 bool BackupPanel::probe(const QString& folder)
 {
     for (;;) {
-        const QString test = folder + QStringLiteral("Test.txt");
-        QFile file(platform::Drives::resolve(test));
-        if (file.open(QIODevice::WriteOnly)) {
-            file.close();
-            file.remove();
-            return true;
+        // A name no user file can have, created only when it is new: the probe never opens,
+        // truncates or removes a file that was there before.
+        bool created = false;
+        for (int attempt = 0; attempt < 3 && !created; ++attempt) {
+            const QString test = folder + QStringLiteral(".marvolen-probe-") +
+                                 QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".tmp");
+            QFile file(platform::Drives::resolve(test));
+            if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+                file.close();
+                file.remove();
+                created = true;
+            } else if (!file.exists()) {
+                break;
+            }
         }
+        if (created)
+            return true;
         if (Dialogs::instance().message(Dialogs::Kind::Error, QStringLiteral("Diskette not found in drive ") + folder,
                                         Dialogs::Cancel | Dialogs::Retry) != Dialogs::Retry)
             return false;
