@@ -26,6 +26,30 @@ void appendPiece(QByteArray& line, const QByteArray& text)
     line.append(text);
 }
 
+// The part of a value that goes into a piece: its first characters up to the longest piece (a
+// surrogate pair is one character, as it is one byte in the file).
+QStringView pieceText(QStringView text)
+{
+    qsizetype end = 0;
+    for (int n = 0; end < text.size() && n < BackupWriter::MaxPieceLength; ++n)
+        end += text[end].isHighSurrogate() && end + 1 < text.size() && text[end + 1].isLowSurrogate() ? 2 : 1;
+    return text.first(end);
+}
+
+void listFirst(QStringList& list, const QString& entry)
+{
+    if (list.size() < BackupWriter::ListedUnstorable)
+        list << entry;
+}
+
+QString listed(int count, const QStringList& first)
+{
+    QString text = first.join(QLatin1Char('\r'));
+    if (count > first.size())
+        text += QStringLiteral("\r... and ") + QString::number(count - first.size()) + QStringLiteral(" more");
+    return text;
+}
+
 // How many fields of a table go into the file: those before "Delta".
 int backedUpFields(core::DataMaster& data, int table)
 {
@@ -65,7 +89,7 @@ void BackupWriter::appendRecordLine(QByteArray& line, int table, const QStringLi
     int previous = -1;
     const int count = std::min(int(values.size()), MaxFieldIndex + 1);
     for (int i = 0; i < count; ++i) {
-        const QByteArray text = Windows1252::encode(values[i]).left(MaxPieceLength);
+        const QByteArray text = Windows1252::encode(pieceText(values[i]));
         if (text.isEmpty() && i > 0)
             continue;
         if (i != previous + 1) {
@@ -78,9 +102,28 @@ void BackupWriter::appendRecordLine(QByteArray& line, int table, const QStringLi
     line.append(crlf, 2);
 }
 
+QString BackupWriter::unstorableWarning(const UnstorableText& unstorable)
+{
+    QString text = QStringLiteral("The backup is written, but some text could not be written to it exactly: the backup "
+                                  "file holds Western European characters only.");
+    if (unstorable.values > 0)
+        text += QStringLiteral("\r\r") + QString::number(unstorable.values) +
+                (unstorable.values == 1 ? QStringLiteral(" value was") : QStringLiteral(" values were")) +
+                QStringLiteral(" written with \"?\" in place of such characters:\r") +
+                listed(unstorable.values, unstorable.firstValues);
+    if (unstorable.records > 0)
+        text += QStringLiteral("\r\r") + QString::number(unstorable.records) +
+                (unstorable.records == 1 ? QStringLiteral(" record was") : QStringLiteral(" records were")) +
+                QStringLiteral(" left out, because the key holds such characters (with \"?\" in it, the key would "
+                               "restore as another record):\r") +
+                listed(unstorable.records, unstorable.firstRecords);
+    return text + QStringLiteral("\r\rCorrect these entries and take the backup again.");
+}
+
 bool BackupWriter::WriteBackup(const QString& folder, int mode)
 {
     platform::BusyCursor busy;
+    m_unstorable = UnstorableText();
     const bool progress = mode == ScreenMode;
     int total = 0;
     if (progress) {
@@ -129,6 +172,7 @@ bool BackupWriter::WriteBackup(const QString& folder, int mode)
             const int fields = backedUpFields(m_data, t);
             if (fields < 1)
                 continue;
+            const QString where = core::slotDescription(t) + QStringLiteral(", key ");
             QStringList values;
             m_data.BeginScan(t);
             while (m_data.GetNextRec(t)) {
@@ -138,9 +182,21 @@ bool BackupWriter::WriteBackup(const QString& folder, int mode)
                 const QString key = m_data.ReadField(t, 0);
                 if (key.isEmpty())
                     continue;
+                if (!Windows1252::canEncode(key)) {
+                    ++m_unstorable.records;
+                    listFirst(m_unstorable.firstRecords, where + key);
+                    continue;
+                }
                 values.clear();
-                for (int i = 0; i < fields; ++i)
+                values.append(key);
+                for (int i = 1; i < fields; ++i) {
                     values.append(m_data.ReadField(t, i));
+                    if (!Windows1252::canEncode(pieceText(values.back()))) {
+                        ++m_unstorable.values;
+                        listFirst(m_unstorable.firstValues,
+                                  where + key + QStringLiteral(", field ") + m_data.FieldName(t, i));
+                    }
+                }
                 appendRecordLine(out, t, values);
             }
         }
@@ -158,6 +214,8 @@ bool BackupWriter::WriteBackup(const QString& folder, int mode)
     }
     if (haveDate && onBackupDate)
         onBackupDate(stamp);
+    if (m_unstorable.any())
+        Dialogs::warning(unstorableWarning(m_unstorable));
     return true;
 }
 

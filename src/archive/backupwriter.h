@@ -21,6 +21,16 @@ inline QString backupFileName()
     return QStringLiteral("mvBack.Txt");
 }
 
+// Text of the data set that the single-byte backup file cannot hold exactly, met by one backup.
+struct UnstorableText
+{
+    int values = 0;            // written with "?" in place of the characters
+    int records = 0;           // left out: their key holds such characters
+    QStringList firstValues;   // where the first few values are
+    QStringList firstRecords;  // the first few records left out
+    bool any() const { return values > 0 || records > 0; }
+};
+
 // Writes the ticked sections of the data set into folder + "mvBack.Txt".
 class BackupWriter
 {
@@ -35,6 +45,12 @@ public:
     // True when the whole file was written. Mode 1 reports progress; a failure shows its
     // message, leaves an older file of that name as it was and BackUpDate unchanged.
     bool WriteBackup(const QString& folder, int mode);
+
+    // What the last WriteBackup could not write exactly; a backup that met any says so in a
+    // warning when it is complete.
+    const UnstorableText& unstorable() const { return m_unstorable; }
+    static QString unstorableWarning(const UnstorableText& unstorable);
+    static constexpr int ListedUnstorable = 5;
 
     std::function<void(int value, int maximum)> onProgress;
     std::function<void(const QString& stamp)> onBackupDate;
@@ -54,6 +70,7 @@ public:
 private:
     core::DataMaster& m_data;
     SectionSet m_sections = allSections();
+    UnstorableText m_unstorable;
 };
 
 // The backup the first start of a new version takes: sections 1 to 12 into "C:\".

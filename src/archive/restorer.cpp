@@ -190,6 +190,9 @@ bool Restorer::RestoreFile(bool withProgress)
         for (std::size_t i = 1; intact && i < line.pieces.size(); ++i)
             intact = line.pieces[i].field < d;
         if (!intact) {
+            // A length that ran into the next line is damage the file cannot explain away.
+            if (line.overran)
+                ++m_corruptLines;
             integrityError(t, lineNumber, line.raw);
             m_data.DeleteRecord(t, key);
             continue;

@@ -129,7 +129,10 @@ private slots:
     void integrityError_data();
     void integrityError();
     void multiLineValuesAndDamagedLengths();
+    void damagedLengthDoesNotSwallowNextLine_data();
+    void damagedLengthDoesNotSwallowNextLine();
     void roundTripEveryTable();
+    void unstorableTextIsReported();
     void damagedFilesNeverBreakTables();
 };
 
@@ -142,6 +145,12 @@ void TestArchive::codecIsExactForEveryByte()
     QCOMPARE(Windows1252::decode(bytes({0x80, 0x9F, 0xFF})), QString::fromUtf8("€Ÿÿ"));
     // One "?" per character the code page lacks, surrogate pairs included.
     QCOMPARE(Windows1252::encode(QString::fromUtf8("a\u4E2D\U0001F600b")), QByteArray("a??b"));
+    // What callers ask before they write.
+    QVERIFY(Windows1252::canEncode(Windows1252::decode(all)));
+    QVERIFY(!Windows1252::canEncode(QString::fromUtf8("Nguyễn")));
+    QVERIFY(!Windows1252::canEncode(QString(1, QChar(0xDC00))));
+    QCOMPARE(Windows1252::unencodable(QString(QString::fromUtf8("aễb€ễ\U0001F600") + QChar(0xD800))),
+             QString::fromUtf8("ễ\U0001F600") + QChar(0xD800));
 }
 
 void TestArchive::recordLine_data()
@@ -459,6 +468,65 @@ void TestArchive::multiLineValuesAndDamagedLengths()
     QVERIFY(f.env.dialogs.last().startsWith(QStringLiteral("Restore Data Integrity Error!  [Questions]  [5]")));
 }
 
+void TestArchive::damagedLengthDoesNotSwallowNextLine_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QStringList>("teams");
+    QTest::addColumn<QString>("t02");
+    QTest::addColumn<int>("corrupt");
+    QTest::addColumn<int>("integrityLine"); // 0: no message
+    const QByteArray rest = chars(9, "#T02!C\"DD") + "\r\n" + chars(9, "#T03!E") + "\r\n";
+    const QStringList later{"T02", "T03"};
+    QTest::newRow("length 1 made 12") << chars(9, "#T01,A!B") + "\r\n" + rest << later << "C" << 1 << 3;
+    QTest::newRow("length 1 made 5, ending in the next line")
+        << chars(9, "#T01%A!B") + "\r\n" + rest << later << "C" << 1 << 3;
+    QTest::newRow("marker piece") << chars(9, "#T01!A") + bytes({255, 35, 40}) + "B\r\n" + rest << later << "C" << 1
+                                  << 3;
+    QTest::newRow("lone LF") << chars(9, "#T01+A!B") + "\n" + rest << later << "C" << 1 << 3;
+    QTest::newRow("into a later table")
+        << chars(9, "#T01!A!B") + "\r\n" + chars(9, "#T02!C,DD") + "\r\n" + chars(10, "#C01!X") + "\r\n"
+        << QStringList{"T01"} << "<missing>" << 1 << 4;
+    QTest::newRow("key length, no key to remove") << chars(9, "+T01!A!B") + "\r\n" + rest << later << "C" << 1 << 0;
+    // A line break inside a value, followed by what could be a record line only out of key
+    // order, stays in the value.
+    QTest::newRow("value with a break before an earlier key")
+        << chars(9, "#T01!A") + "\r\n" + chars(9, "#T02(x") + "\r\n" + chars(9, "#T01") + "\r\n" + chars(9, "#T03!E") +
+               "\r\n"
+        << QStringList{"T01", "T02", "T03"} << "x\r\n)#T01" << 0 << 0;
+}
+
+void TestArchive::damagedLengthDoesNotSwallowNextLine()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QStringList, teams);
+    QFETCH(QString, t02);
+    QFETCH(int, corrupt);
+    QFETCH(int, integrityLine);
+    Fixture f;
+    f.writeBackup(" )JC Teams\r\n" + body);
+    Restorer r = f.restorer();
+    QVERIFY(r.RestoreFile(true));
+    QStringList keys;
+    for (const auto& [key, values] : f.records(core::Team))
+        keys << key;
+    QCOMPARE(keys, teams);
+    QCOMPARE(f.field(core::Team, QStringLiteral("T02"), 1), t02);
+    QCOMPARE(f.field(core::Team, QStringLiteral("T03"), 1), teams.contains("T03") ? QStringLiteral("E") : "<missing>");
+    if (body.contains("C01"))
+        QCOMPARE(f.field(core::Clas, QStringLiteral("C01"), 1), QStringLiteral("X"));
+    QCOMPARE(r.corruptLines(), corrupt);
+    if (integrityLine == 0) {
+        QVERIFY(f.env.dialogs.shown.isEmpty());
+    } else {
+        QCOMPARE(f.env.dialogs.shown.size(), 1);
+        QVERIFY2(f.env.dialogs.last().startsWith(QStringLiteral("Restore Data Integrity Error!  [Teams]  [%1]\r\r")
+                                                     .arg(integrityLine)),
+                 qPrintable(f.env.dialogs.last()));
+        // The message quotes the damaged line only, not the one it ran into.
+        QVERIFY(!f.env.dialogs.last().contains(QStringLiteral("T02")) || !teams.contains("T02"));
+    }
+}
+
 void TestArchive::roundTripEveryTable()
 {
     Fixture f;
@@ -546,6 +614,46 @@ void TestArchive::damagedFilesNeverBreakTables()
         }
         QVERIFY(!f.program.closing); // no sequence error
     }
+}
+
+void TestArchive::unstorableTextIsReported()
+{
+    Fixture f;
+    const QString name = QString::fromUtf8("Nguyễn");
+    f.add(core::Team, QStringLiteral("T01"), {{3, name}});
+    // Two keys that would both come back as "Nguy?n", the second merged into the first.
+    f.add(core::Smid, name, {{1, QStringLiteral("first")}});
+    f.add(core::Smid, QString::fromUtf8("Nguyđn"), {{1, QStringLiteral("second")}});
+    f.add(core::Smid, QStringLiteral("ABC0001"), {{1, QStringLiteral("kept")}});
+    QVERIFY(BackupWriter(f.data()).WriteBackup(QStringLiteral("C:\\"), 1));
+    QCOMPARE(f.env.dialogs.texts(),
+             QStringList{QStringLiteral("The backup is written, but some text could not be written to it exactly: the "
+                                        "backup file holds Western European characters only.\r\r"
+                                        "1 value was written with \"?\" in place of such characters:\r"
+                                        "Teams, key T01, field ") +
+                         f.data().FieldName(core::Team, 3) +
+                         QStringLiteral("\r\r2 records were left out, because the key holds such characters (with "
+                                        "\"?\" in it, the key would restore as another record):\r") +
+                         core::slotDescription(core::Smid) + QString::fromUtf8(", key Nguyđn\r") +
+                         core::slotDescription(core::Smid) + QStringLiteral(", key ") + name +
+                         QStringLiteral("\r\rCorrect these entries and take the backup again.")});
+
+    f.env.dialogs.clear();
+    Restorer r = f.restorer();
+    QVERIFY(r.OpenRestoreFile());
+    r.ClearCoveredTables(false);
+    QVERIFY(r.RestoreFile(true));
+    QCOMPARE(f.field(core::Team, QStringLiteral("T01"), 3), QStringLiteral("Nguy?n"));
+    QCOMPARE(f.records(core::Smid).size(), std::size_t(1));
+    QCOMPARE(f.field(core::Smid, QStringLiteral("ABC0001"), 1), QStringLiteral("kept"));
+    QVERIFY(f.env.dialogs.shown.isEmpty());
+
+    // More than the message lists are counted.
+    archive::UnstorableText many;
+    many.values = BackupWriter::ListedUnstorable + 2;
+    for (int i = 0; i < BackupWriter::ListedUnstorable; ++i)
+        many.firstValues << QString::number(i);
+    QVERIFY(BackupWriter::unstorableWarning(many).contains(QStringLiteral("\r4\r... and 2 more\r\r")));
 }
 
 QTEST_GUILESS_MAIN(TestArchive)
