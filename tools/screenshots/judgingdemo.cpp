@@ -5,7 +5,11 @@
 #include "core/supporttables.h"
 #include "core/ui/screens.h"
 #include "judging/fields.h"
+#include "judging/awards.h"
+#include "judging/classes.h"
+#include "judging/entries.h"
 #include "judging/identifiers.h"
+#include "judging/scoring.h"
 #include "judging/ui/awardspanel.h"
 #include "judging/ui/classespanel.h"
 #include "judging/ui/contestcodespanel.h"
@@ -80,56 +84,73 @@ void addRecords(core::DataMaster& data)
              {core::SmidField::Age, m.age}});
     put(data, core::Slid, QStringLiteral("ADA0002"), {{1, "Voss"}, {2, "Greta"}, {3, "E"}});
 
-    const auto team = [&](const char* tail, const char* number, const char* county, const char* name,
-                          const char* coach, std::initializer_list<const char*> names) {
-        const QString key = contest + QString::fromLatin1(tail);
-        put(data, core::Team, key,
-            {{TeamField::EntryNumber, number}, {TeamField::County, county}, {TeamField::TeamName, name},
-             {TeamField::TeamCoach, coach}});
-        int k = 1;
+    // Entries, classes, scores and awards go through the functions the screens save with, and every
+    // score comes from the placing score of its class, so the pictures show what the program computes.
+    const auto team = [&](int level, const char* number, const char* county, const char* name, const char* coach,
+                          std::initializer_list<const char*> names) {
+        Entry entry;
+        entry.entryNumber = QString::fromLatin1(number);
+        entry.county = QString::fromLatin1(county);
+        entry.teamName = QString::fromLatin1(name);
+        entry.coach = QString::fromUtf8(coach);
+        int k = 0;
         for (const char* n : names) {
-            data.WriteField(core::Team, TeamField::memberName(k), QString::fromUtf8(n));
-            data.WriteFieldInt(core::Team, TeamField::memberLevel(k), DefaultMemberLevel(number[0] - '0'));
-            data.WriteField(core::Team, TeamField::assignedGroup(k),
-                            QStringLiteral("%1%2-%3%4").arg(QChar(char16_t('A' + k - 1))).arg(QString::fromLatin1(number).right(1))
-                                .arg(QString::fromLatin1(number)).arg(MemberLetter(k)));
             ++k;
+            entry.names[k] = QString::fromUtf8(n);
+            entry.levels[k] = DefaultMemberLevel(level);
+            entry.groups[k] = QStringLiteral("%1%2-%3%4")
+                                  .arg(QChar(char16_t('A' + k - 1)))
+                                  .arg(entry.entryNumber.right(1), entry.entryNumber)
+                                  .arg(MemberLetter(k));
         }
+        WriteEntry(data, TeamKey(contest, LevelCode(level), entry.entryNumber), entry, k);
     };
-    team("ST101", "101", "ADA Adams", "Adams", "Voss, Greta E",
+    team(1, "101", "ADA Adams", "Adams", "Voss, Greta E",
          {"Carver, Ben T", "Olsen, Mara J", "Reinholt, Sam A", "Whitfield, Ada L"});
-    team("ST102", "102", "BUF Buffalo", "Buffalo", "Lund, Peter", {"Abbott, Jo K", "Lund, Erik P", "Marsh, Tilly"});
-    team("ST103", "103", "+MC Multi-County", "Multi-County", "", {"Ferris, Nell", "Quade, Owen", "Price, Rae"});
-    team("IT201", "201", "HAL Hall", "Hall", "Brook, Ann", {"Stone, Kit", "Lowe, Finn"});
-    team("SI401", "401", "CUS Custer", "Custer", "", {"Yates, Dana", "Ritter, Cole"});
-    put(data, core::Clas, contest + QStringLiteral("001"),
-        {{ClasField::Type, "1"}, {ClasField::Number, "001"}, {ClasField::Title, "Market Steers"},
-         {ClasField::PointValue, "50"}, {ClasField::TypeCopy, "1"}, {ClasField::OfficialResult, "C"},
-         {ClasField::cut(1), "2"}, {ClasField::cut(2), "3"}, {ClasField::cut(3), "1"}, {ClasField::Color, "2"}});
-    put(data, core::Clas, contest + QStringLiteral("002"),
-        {{ClasField::Type, "1"}, {ClasField::Number, "002"}, {ClasField::Title, "Breeding Gilts"},
-         {ClasField::PointValue, "50"}, {ClasField::TypeCopy, "1"}, {ClasField::OfficialResult, "H"},
-         {ClasField::cut(1), "4"}, {ClasField::cut(2), "2"}, {ClasField::cut(3), "5"}});
-    put(data, core::Clas, contest + QStringLiteral("003"),
-        {{ClasField::Type, "2"}, {ClasField::Number, "003"}, {ClasField::Title, "Market Steer Reasons"},
-         {ClasField::PointValue, "50"}, {ClasField::TypeCopy, "2"}});
-    put(data, core::Clas, contest + QStringLiteral("004"),
-        {{ClasField::Type, "4"}, {ClasField::Number, "004"}, {ClasField::Title, "Feed Identification"},
-         {ClasField::PointValue, "300"}, {ClasField::TypeCopy, "4"}});
+    team(1, "102", "BUF Buffalo", "Buffalo", "Lund, Peter", {"Abbott, Jo K", "Lund, Erik P", "Marsh, Tilly"});
+    team(1, "103", "+MC Multi-County", "Multi-County", "", {"Ferris, Nell", "Quade, Owen", "Price, Rae"});
+    team(2, "201", "HAL Hall", "Hall", "Brook, Ann", {"Stone, Kit", "Lowe, Finn"});
+    team(4, "401", "CUS Custer", "Custer", "", {"Yates, Dana", "Ritter, Cole"});
+
+    const auto addClass = [&](int type, int number, const char* title, const char* points, const char* official,
+                              Cuts cuts, int color) {
+        ClassDefinition def;
+        def.type = type;
+        def.number = ClassNumber(number);
+        def.title = QString::fromLatin1(title);
+        def.pointValue = QString::fromLatin1(points);
+        def.official = QString::fromLatin1(official);
+        for (int c = 0; c < 3; ++c)
+            def.cuts[c] = type == RegularClass ? QString::number(cuts[c]) : QString();
+        def.color = color;
+        WriteClass(data, ClassKey(contest, def.number), def);
+    };
+    addClass(RegularClass, 1, "Market Steers", "50", "C", {2, 3, 1}, 2);
+    addClass(RegularClass, 2, "Breeding Gilts", "50", "H", {4, 2, 5}, 0);
+    addClass(ReasonsClass, 3, "Market Steer Reasons", "50", "", {}, 0);
+    addClass(IdentificationClass, 4, "Feed Identification", "300", "", {}, 0);
+
+    // A score as the score entry saves it: the entry typed, the score the class's rule gives.
+    const auto score = [&](const QString& classNumber, const QString& level, const QString& contestant,
+                           const QString& typed) {
+        const QString classKey = ClassKey(contest, classNumber);
+        ClassDefinition def;
+        ReadClass(data, classKey, def);
+        const Cuts cuts{CutValue(def.cuts[0]), CutValue(def.cuts[1]), CutValue(def.cuts[2])};
+        const PlacingScore placing = ScorePlacing(typed, def.official, def.type, def.pointValue.toInt(), cuts);
+        if (placing.outcome != PlacingScore::Valid)
+            qFatal("demo score %s refused", qPrintable(typed));
+        WriteScore(data, ScoreKey(classKey, level, contestant), typed, QString::number(placing.score));
+    };
     const struct
     {
         const char* key;
         const char* entry;
-        const char* score;
-    } scores[] = {{"001ST101a", "C", "50"}, {"001ST101b", "A", "47"}, {"001ST101c", "G", "43"},
-                  {"001ST101d", "0", "0"},  {"002ST101a", "H", "50"}, {"003ST101a", "44", "44"},
-                  {"001ST102a", "D", "48"}};
-    for (const auto& sc : scores) {
-        const QString key = QString::fromLatin1(sc.key);
-        put(data, core::Scor, contest + key, {{ScorField::Entry, sc.entry}, {ScorField::Score, sc.score}});
-        data.WriteField(core::Scor, ScorField::ClassNumber, key.left(3));
-        data.WriteField(core::Scor, ScorField::LevelCode, key.mid(3, 2));
-        data.WriteField(core::Scor, ScorField::ContestantNumber, key.mid(5));
+    } typed[] = {{"001ST101a", "C"}, {"001ST101b", "A"}, {"001ST101c", "G"}, {"001ST101d", "V"},
+                 {"002ST101a", "H"}, {"003ST101a", "44"}, {"001ST102a", "D"}};
+    for (const auto& t : typed) {
+        const QString key = QString::fromLatin1(t.key);
+        score(key.left(3), key.mid(3, 2), key.mid(5), QString::fromLatin1(t.entry));
     }
     // The rest of the contestants scored in every class, so the results have something to rank.
     const struct
@@ -144,26 +165,25 @@ void addRecords(core::DataMaster& data)
             for (int c = 1; c <= 4; ++c) {
                 const QString level = QString::fromLatin1(e.level);
                 const QString contestant = QString::fromLatin1(e.entry) + MemberLetter(k);
-                const QString key = ClassKey(contest, ClassNumber(c)) + level + contestant;
-                if (data.FindRecord(core::Scor, key))
+                if (data.FindRecord(core::Scor, ScoreKey(ClassKey(contest, ClassNumber(c)), level, contestant)))
                     continue;
                 spread = (spread * 7 + 11) % 23;
-                const bool placing = c <= 2;
-                put(data, core::Scor, key, {});
-                data.WriteField(core::Scor, ScorField::ClassNumber, ClassNumber(c));
-                data.WriteField(core::Scor, ScorField::LevelCode, level);
-                data.WriteField(core::Scor, ScorField::ContestantNumber, contestant);
-                data.WriteField(core::Scor, ScorField::Entry,
-                                placing ? PlacingLetter(1 + spread) : QString::number(c == 4 ? 250 + spread : 30 + spread));
-                data.WriteField(core::Scor, ScorField::Score, QString::number(c == 4 ? 250 + spread : 30 + spread));
+                const QString entry = c <= 2 ? PlacingLetter(1 + spread) : QString::number(c == 4 ? 250 + spread : 28 + spread);
+                score(ClassNumber(c), level, contestant, entry);
             }
-    put(data, core::Awar, contest + QStringLiteral("ST001"),
-        {{AwarField::Number, "001"}, {AwarField::Name, "Senior Team High Point"}, {AwarField::ScoringClasses, "ALL"},
-         {AwarField::tieBreakerClasses(1), "003"}, {AwarField::tieBreakerClasses(2), "001002"},
-         {AwarField::tieBreakerDirection(1), "1"}, {AwarField::tieBreakerDirection(2), "1"},
-         {AwarField::tieBreakerDirection(3), "1"}});
-    put(data, core::Awar, contest + QStringLiteral("SI002"),
-        {{AwarField::Number, "002"}, {AwarField::Name, "Senior Individual"}, {AwarField::ScoringClasses, "001002003"}});
+
+    Award team1;
+    team1.type = QStringLiteral("ST");
+    team1.number = QStringLiteral("001");
+    team1.name = QStringLiteral("Senior Team High Point");
+    team1.classes = {QStringLiteral("ALL"), QStringLiteral("003"), QStringLiteral("001002"), QString()};
+    WriteAward(data, AwardKey(contest, team1.type, team1.number), team1);
+    Award individual;
+    individual.type = QStringLiteral("SI");
+    individual.number = QStringLiteral("002");
+    individual.name = QStringLiteral("Senior Individual");
+    individual.classes = {QStringLiteral("001002003"), QString(), QString(), QString()};
+    WriteAward(data, AwardKey(contest, individual.type, individual.number), individual);
 }
 
 void clickLine(QListWidget* list, const QString& start)
