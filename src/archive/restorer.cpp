@@ -193,8 +193,9 @@ bool Restorer::RestoreFile(bool withProgress)
             // A length that ran into the next line is damage the file cannot explain away.
             if (line.overran)
                 ++m_corruptLines;
+            // Nothing of the line has been written, so a record it would have updated keeps
+            // what it held before: removing it would lose good data on a merging restore.
             integrityError(t, lineNumber, line.raw);
-            m_data.DeleteRecord(t, key);
             continue;
         }
         fields.clear();

@@ -434,7 +434,8 @@ void TestArchive::integrityError()
     QCOMPARE(f.env.dialogs.texts(),
              QStringList{QStringLiteral("Restore Data Integrity Error!  [Teams]  [3]\r\r") +
                          Windows1252::decode(shownLine) + QStringLiteral("...\r\rThis record will not be processed!")});
-    QVERIFY(!f.data().FindRecord(core::Team, QStringLiteral("T01")));
+    // The damaged line writes nothing: a record that was there keeps its values, none is made.
+    QCOMPARE(f.field(core::Team, QStringLiteral("T01"), 1), existed ? QStringLiteral("old") : QStringLiteral("<missing>"));
     QVERIFY(f.data().FindRecord(core::Team, QStringLiteral("T02"))); // the restore went on
     QCOMPARE(r.corruptLines(), 0);
 }
