@@ -11,19 +11,38 @@
 #include "output/ui/outputdestinationwindow.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/keyedtable.h"
 #include "quiz/ui/quizwindow.h"
 #include "shooting/ui/shootingwindow.h"
 #include "utilities/ui/utilitieswindow.h"
 
 #include <QApplication>
 
+#include <functional>
+
 namespace app {
+
+using platform::Dialogs;
 
 Windows::Windows(core::Screens& screens)
 {
     auto keep = [&](int number, QWidget* w) {
         all.emplace_back(w);
         screens.add(number, w);
+    };
+    // A working window that cannot be made is reported and left out; the run goes on with
+    // the others.
+    auto make = [&](int number, const std::function<QWidget*()>& create) {
+        QString error;
+        try {
+            keep(number, create());
+            return;
+        } catch (const platform::StorageError& e) {
+            error = e.message();
+        } catch (const platform::FileError& e) {
+            error = e.message();
+        }
+        Dialogs::error(error);
     };
     // Set before the main window runs the start-up sequence, whose last step it is.
     core::Program& program = screens.program();
@@ -33,14 +52,14 @@ Windows::Windows(core::Screens& screens)
     auto* progress = new core::ProgressWindow;
     keep(core::ProgressScreen, progress);
     screens.program().onSnapshotProgress = [progress](int value, int maximum) { progress->setProgress(value, maximum); };
-    keep(core::ArchiveScreen, new archive::ArchiveWindow(screens));
+    make(core::ArchiveScreen, [&] { return new archive::ArchiveWindow(screens); });
     screens.program().onVersionChangeBackup = [&screens] { archive::WriteVersionChangeBackup(screens.program().data()); };
-    keep(core::JudgingScreen, new judging::JudgingWindow(screens));
-    keep(core::QuizScreen, new quiz::QuizWindow(screens));
-    keep(core::UtilitiesScreen, new utilities::UtilitiesWindow(screens));
-    keep(core::OutputScreen, new output::OutputDestinationWindow(screens));
+    make(core::JudgingScreen, [&] { return new judging::JudgingWindow(screens); });
+    make(core::QuizScreen, [&] { return new quiz::QuizWindow(screens); });
+    make(core::UtilitiesScreen, [&] { return new utilities::UtilitiesWindow(screens); });
+    make(core::OutputScreen, [&] { return new output::OutputDestinationWindow(screens); });
     // The table upgrade window comes with the upgrades.
-    keep(core::ShootingScreen, new shooting::ShootingWindow(screens));
+    make(core::ShootingScreen, [&] { return new shooting::ShootingWindow(screens); });
 }
 
 Windows::~Windows()
@@ -52,7 +71,6 @@ Windows::~Windows()
 
 int RunProgram()
 {
-    using platform::Dialogs;
     const QString notFound = QStringLiteral(
         "Application Base (or networked mapped) Drive Can Not Be Found!\r\rVerify that a full system installation has "
         "been done.  An upgrade executable will not run alone.");
@@ -68,10 +86,17 @@ int RunProgram()
                        Dialogs::Cancel);
         return 1;
     }
-    int code = 0;
+    // The flag goes with the run, however the run ends.
+    struct FlagFile
     {
-        core::Program program(*paths);
-        core::Screens screens(program);
+        QString path;
+        ~FlagFile() { platform::Files::remove(path); }
+    } flag{paths->flagFile()};
+    int code = 0;
+    core::Program program(*paths);
+    core::Screens screens(program);
+    QString error;
+    try {
         Windows windows(screens);
         screens.ShowScreen({core::MainScreen});
         code = QApplication::exec();
@@ -79,8 +104,22 @@ int RunProgram()
             program.closing = true;
             screens.ShowScreen({core::MainScreen});
         }
+    } catch (const platform::StorageError& e) {
+        error = e.message();
+    } catch (const platform::FileError& e) {
+        error = e.message();
+    } catch (const std::exception& e) {
+        error = QString::fromLocal8Bit(e.what());
     }
-    platform::Files::remove(paths->flagFile());
+    if (!error.isEmpty()) {
+        Dialogs::error(error);
+        code = 1;
+    }
+    // A run that ended early still goes through the exit sequence, so what it changed reaches Saves.
+    if (!program.exited) {
+        program.closing = true;
+        program.ExitProgram();
+    }
     return code;
 }
 

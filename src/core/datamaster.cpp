@@ -395,8 +395,14 @@ void DataMaster::OpenAllTables()
 
 void DataMaster::CloseAllTables()
 {
-    for (int t = Syst; t <= LastTable; ++t)
-        m_slots[t].table.close();
+    for (int t = Syst; t <= LastTable; ++t) {
+        try {
+            m_slots[t].table.close();
+        } catch (const platform::StorageError& e) {
+            // The others are closed all the same, so the exit can go on.
+            platform::Dialogs::error(e.message());
+        }
+    }
 }
 
 void DataMaster::DefineParameter(const QString& name, const QString& prompt, const QString& value, int choiceCount,

@@ -19,6 +19,10 @@ struct InstallPaths
     QString productFolder() const { return root() + QStringLiteral("\\Marvolen"); }
     QString stateFolder() const; // ends in "\"
     QString savesFolder() const { return stateFolder() + QStringLiteral("Saves\\"); }
+    // The exit writes the new snapshot here and swaps it in only when it is whole.
+    QString savesStagingFolder() const { return stateFolder() + QStringLiteral("Saves.new\\"); }
+    // The old snapshot during a swap that cannot be done in one step.
+    QString savesPreviousFolder() const { return stateFolder() + QStringLiteral("Saves.old\\"); }
     QString shellsFolder() const { return stateFolder() + QStringLiteral("Shells\\"); }
     QString changesFolder() const { return productFolder() + QStringLiteral("\\Changes\\"); }
     QString newTablesFolder() const { return productFolder() + QStringLiteral("\\NewTables\\"); }

@@ -8,6 +8,9 @@ namespace {
 QString lookUp(DataMaster& data, const QString& name, const QString& prompt, const QString& value, int choices,
                const QStringList& offered, const QString& kind)
 {
+    // A Parm table that could not be opened (reported at start-up) gives the defaults.
+    if (!data.slot(Parm).table.isOpen())
+        return value;
     if (!data.FindRecord(Parm, name))
         data.DefineParameter(name, prompt, value, choices, offered.value(0), offered.value(1), offered.value(2),
                              offered.value(3), offered.value(4), kind);
@@ -33,11 +36,13 @@ Parameters LoadParameters(DataMaster& data, const QString& programVersion)
     p.floppyDrive = lookUp(data, QStringLiteral("FloppyDrive"), QStringLiteral("Floppy disk backup drive letter (A: B:)"),
                            QStringLiteral("A:"), 2, {QStringLiteral("A:"), QStringLiteral("B:")}, F);
     const QString versionName = QStringLiteral("VersionNumber");
-    if (data.FindRecord(Parm, versionName))
-        data.WriteField(Parm, ParmField::Value, programVersion);
-    else
-        data.DefineParameter(versionName, QStringLiteral("Kestrow! current version number"), programVersion, 0, {}, {},
-                             {}, {}, {}, QStringLiteral("T"));
+    if (data.slot(Parm).table.isOpen()) {
+        if (data.FindRecord(Parm, versionName))
+            data.WriteField(Parm, ParmField::Value, programVersion);
+        else
+            data.DefineParameter(versionName, QStringLiteral("Kestrow! current version number"), programVersion, 0, {},
+                                 {}, {}, {}, {}, QStringLiteral("T"));
+    }
     for (int n : {1, 3, 4, 5, 6, 7, 8}) {
         const QString number = QString::number(n);
         p.pictures[n] = lookUp(data, QStringLiteral("M") + number, QStringLiteral("Menu ") + number +
@@ -51,6 +56,8 @@ Parameters LoadParameters(DataMaster& data, const QString& programVersion)
 int CountAccess(DataMaster& data)
 {
     const QString name = QStringLiteral("AccessCount");
+    if (!data.slot(Parm).table.isOpen())
+        return 0;
     data.AddRecord(Parm, name);
     data.IncrementField(Parm, ParmField::Value);
     if (data.ReadField(Parm, ParmField::Value).isEmpty())

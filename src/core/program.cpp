@@ -12,6 +12,24 @@ namespace core {
 using platform::Dialogs;
 using platform::Files;
 
+namespace {
+// One step of start-up or exit: a storage or file error is shown with its own text and the
+// sequence goes on as far as it can. False when the step failed.
+template <typename Step>
+bool reported(Step&& step)
+{
+    try {
+        step();
+        return true;
+    } catch (const platform::StorageError& e) {
+        Dialogs::error(e.message());
+    } catch (const platform::FileError& e) {
+        Dialogs::error(e.message());
+    }
+    return false;
+}
+} // namespace
+
 Program::Program(const InstallPaths& paths) : m_paths(paths)
 {
     m_data.setDataFolder(m_paths.stateFolder());
@@ -25,6 +43,38 @@ QString Program::tableFile(int table, const QString& extension) const
     return stem + extension;
 }
 
+bool Program::isOpen(int table)
+{
+    return m_data.slot(table).table.isOpen();
+}
+
+void Program::RecoverSaves()
+{
+    const QString saves = m_paths.savesFolder();
+    // An exit cut short while swapping in a new snapshot: take the previous one back.
+    if (!Files::folderExists(saves) && Files::folderExists(m_paths.savesPreviousFolder()))
+        Files::rename(m_paths.savesPreviousFolder(), saves);
+    Files::removeFolder(m_paths.savesPreviousFolder());
+    // A snapshot that was never swapped in is not a snapshot.
+    Files::removeFolder(m_paths.savesStagingFolder());
+    for (const QString& folder : {m_paths.stateFolder(), saves})
+        for (const QString& name : Files::list(folder))
+            if (name.endsWith(QLatin1String(".part")))
+                Files::remove(folder + name);
+}
+
+void Program::openTables()
+{
+    if (!m_notRestored.contains(Syst))
+        reported([&] { m_data.OpenTableFile(Syst, m_paths.stateFolder() + QStringLiteral("System.db")); });
+    m_data.OpenAllTables();
+    // A table whose Saves copy could not be brought back is not worked on: its data is the
+    // copy in Saves, which the next snapshot carries over.
+    for (int t : m_notRestored)
+        if (t != Syst)
+            m_data.CloseTable(t);
+}
+
 void Program::RunStartupSequence()
 {
     closing = false;
@@ -32,8 +82,10 @@ void Program::RunStartupSequence()
     checkIdle = false;
     sortListsObtained = false;
     tablesOpened = true;
+    m_notRestored.clear();
     m_data.FillSlotNames();
     m_log.start(QStringLiteral("Starting Marvolen at ") + platform::Clock::stampNow());
+    RecoverSaves();
 
     const QString state = m_paths.stateFolder();
     const QString saves = m_paths.savesFolder();
@@ -42,19 +94,16 @@ void Program::RunStartupSequence()
 
     LogProgress(QStringLiteral("Copy system file from saves folder..."));
     const bool haveSaves = Files::folderExists(saves);
-    if (haveSaves)
-        copyTableFilesFromSaves(Syst);
+    if (haveSaves && !copyTableFilesFromSaves(Syst))
+        m_notRestored.insert(Syst);
 
     LogProgress(QStringLiteral("Open system file..."));
-    try {
-        m_data.OpenTableFile(Syst, state + QStringLiteral("System.db"));
-    } catch (const platform::StorageError& e) {
-        Dialogs::error(e.message());
-    }
+    if (!m_notRestored.contains(Syst))
+        reported([&] { m_data.OpenTableFile(Syst, state + QStringLiteral("System.db")); });
 
     LogProgress(QStringLiteral("Processing New Table Additions..."));
     if (onAddNewTables)
-        onAddNewTables();
+        reported(onAddNewTables);
 
     LogProgress(QStringLiteral("Check for all data files..."));
     for (int t = FirstDataTable; t <= LastTable; ++t) {
@@ -66,7 +115,7 @@ void Program::RunStartupSequence()
         for (const QString& ext : TableExtensions()) {
             const QString shell = m_paths.shellsFolder() + name + QLatin1Char('1') + ext;
             if (Files::exists(shell))
-                Files::copyReplacing(shell, state + name + QLatin1Char('1') + ext);
+                reported([&] { Files::copyReplacing(shell, state + name + QLatin1Char('1') + ext); });
         }
     }
 
@@ -79,24 +128,31 @@ void Program::RunStartupSequence()
     LogProgress(QStringLiteral("Copy all files from saves folder..."));
     if (haveSaves)
         for (int t = FirstDataTable; t <= LastTable; ++t)
-            copyTableFilesFromSaves(t);
+            if (!copyTableFilesFromSaves(t))
+                m_notRestored.insert(t);
 
     m_data.OpenAllTables();
+    for (int t : m_notRestored)
+        if (t != Syst)
+            m_data.CloseTable(t);
 
     LogProgress(QStringLiteral("Get system parameters..."));
-    m_parameters = LoadParameters(m_data, Edition::version());
-    accessCount = CountAccess(m_data);
+    // A Parm table that is closed gives the default parameters.
+    reported([&] {
+        m_parameters = LoadParameters(m_data, Edition::version());
+        accessCount = CountAccess(m_data);
+    });
 
     supportDataPresent = true;
     for (int t : {Smid, Slid, Scou})
-        supportDataPresent = supportDataPresent && m_data.slot(t).table.isOpen() && m_data.RecordCount(t) >= 1;
+        supportDataPresent = supportDataPresent && isOpen(t) && m_data.RecordCount(t) >= 1;
 
     LogProgress(QStringLiteral("Opening dynamic memory arrays..."));
     sortListsObtained = true;
     LogProgress(QStringLiteral("Setting up bar code data arrays..."));
     LogProgress(QStringLiteral("All files and arrays open - Data Master is running..."));
     if (onFindPdfPrinter)
-        onFindPdfPrinter();
+        reported(onFindPdfPrinter);
 }
 
 QString Program::versionChangeMessage() const
@@ -110,91 +166,135 @@ QString Program::versionChangeMessage() const
 
 void Program::RunStartupTasks()
 {
-    m_data.FindRecord(Parm, QStringLiteral("AccessCount"));
-    accessCount = m_data.ReadFieldInt(Parm, ParmField::Value);
+    // Closed tables were reported at start-up; their steps are left out.
+    if (isOpen(Parm))
+        reported([&] {
+            m_data.FindRecord(Parm, QStringLiteral("AccessCount"));
+            accessCount = m_data.ReadFieldInt(Parm, ParmField::Value);
 
-    if (m_data.FindRecord(Parm, QStringLiteral("BackUpDate"))) {
-        const QString value = m_data.ReadField(Parm, ParmField::Value);
-        const QDate then = platform::Clock::parseShortDate(value);
-        if (value.isEmpty() || !then.isValid() || DaysSince(then, platform::Clock::today()) > 7)
-            Dialogs::warning(QStringLiteral("The Last Backup Of This Data Set Has Exceeded Seven Days!"));
-    }
+            if (m_data.FindRecord(Parm, QStringLiteral("BackUpDate"))) {
+                const QString value = m_data.ReadField(Parm, ParmField::Value);
+                const QDate then = platform::Clock::parseShortDate(value);
+                if (value.isEmpty() || !then.isValid() || DaysSince(then, platform::Clock::today()) > 7)
+                    Dialogs::warning(QStringLiteral("The Last Backup Of This Data Set Has Exceeded Seven Days!"));
+            }
+        });
 
-    const QString version = QStringLiteral("Version");
-    m_data.AddRecord(Syst, version);
-    if (m_data.ReadField(Syst, 1) != Edition::version()) {
-        Dialogs::beepOnce();
-        Dialogs::information(versionChangeMessage());
-        m_data.WriteField(Syst, 1, Edition::version());
-        if (onVersionChangeBackup)
-            onVersionChangeBackup();
-    }
+    if (isOpen(Syst))
+        reported([&] {
+            const QString version = QStringLiteral("Version");
+            m_data.AddRecord(Syst, version);
+            if (m_data.ReadField(Syst, 1) != Edition::version()) {
+                Dialogs::beepOnce();
+                Dialogs::information(versionChangeMessage());
+                m_data.WriteField(Syst, 1, Edition::version());
+                if (onVersionChangeBackup)
+                    onVersionChangeBackup();
+            }
+        });
 
     if (onCheckTableUpgrades)
-        onCheckTableUpgrades();
+        reported(onCheckTableUpgrades);
 }
 
-void Program::copyTableFilesFromSaves(int table)
+bool Program::copyTableFilesFromSaves(int table)
 {
     const QStringList extensions =
         table == Syst ? QStringList{QStringLiteral(".db"), QStringLiteral(".px")} : TableExtensions();
+    bool copied = true;
     for (const QString& ext : extensions) {
         const QString name = tableFile(table, ext);
         if (Files::exists(m_paths.savesFolder() + name))
-            Files::copyReplacing(m_paths.savesFolder() + name, m_paths.stateFolder() + name);
+            copied = reported([&] { Files::copyReplacing(m_paths.savesFolder() + name, m_paths.stateFolder() + name); }) &&
+                     copied;
     }
+    return copied;
 }
 
-void Program::copyTableFilesToSaves(int table)
+void Program::copyTableFilesToSnapshot(int table, const QString& snapshot)
 {
     const QStringList extensions =
         table == Syst ? QStringList{QStringLiteral(".db"), QStringLiteral(".px")} : TableExtensions();
+    const QString source = m_notRestored.contains(table) ? m_paths.savesFolder() : m_paths.stateFolder();
     for (const QString& ext : extensions) {
         const QString name = tableFile(table, ext);
-        if (Files::exists(m_paths.stateFolder() + name))
-            Files::copyReplacing(m_paths.stateFolder() + name, m_paths.savesFolder() + name);
+        if (Files::exists(source + name))
+            Files::copyReplacing(source + name, snapshot + name);
     }
 }
 
-void Program::SaveTablesToSaves()
+void Program::writeSnapshot()
 {
-    if (!tablesOpened)
-        return;
-    m_data.CloseAllTables();
-    Files::makeFolder(m_paths.savesFolder());
+    const QString staging = m_paths.savesStagingFolder();
+    if (!Files::removeFolder(staging) || !Files::makeFolder(staging))
+        throw platform::FileError(QStringLiteral("Cannot create folder \"%1\".").arg(staging));
     if (onSnapshotProgress)
         onSnapshotProgress(2, 30);
-    copyTableFilesToSaves(Syst);
+    copyTableFilesToSnapshot(Syst, staging);
     for (int t = FirstDataTable; t <= LastTable; ++t) {
-        copyTableFilesToSaves(t);
+        copyTableFilesToSnapshot(t, staging);
         if (onSnapshotProgress)
             onSnapshotProgress(t, 30);
     }
+    // Only a whole snapshot takes the place of the old one.
+    Files::replaceFolder(staging, m_paths.savesFolder(), m_paths.savesPreviousFolder());
     if (onSnapshotProgress)
         onSnapshotProgress(-1, 30);
 }
 
+bool Program::SaveTablesToSaves(bool exiting)
+{
+    if (!tablesOpened)
+        return true;
+    m_data.CloseAllTables();
+    for (;;) {
+        try {
+            writeSnapshot();
+            return true;
+        } catch (const platform::FileError& e) {
+            if (onSnapshotProgress)
+                onSnapshotProgress(-1, 30);
+            Files::removeFolder(m_paths.savesStagingFolder());
+            if (Dialogs::retry(e.message() + QStringLiteral("\r\rThe Saves folder was not updated. Retry, or Cancel to go "
+                                                            "on without a new copy of the tables in Saves.")))
+                continue;
+            Dialogs::warning(
+                exiting ? QStringLiteral("The Saves folder still holds the tables as they were last saved. The changes "
+                                         "made since then are not in it and will be lost at the next start.")
+                        : QStringLiteral("The Saves folder still holds the tables as they were last saved. The changes "
+                                         "made since then are not in it yet."));
+            return false;
+        }
+    }
+}
+
 void Program::LoadTablesFromSaves()
 {
+    m_notRestored.clear();
     const bool haveSaves = Files::folderExists(m_paths.savesFolder());
-    if (haveSaves)
-        copyTableFilesFromSaves(Syst);
-    try {
-        m_data.OpenTableFile(Syst, m_paths.stateFolder() + QStringLiteral("System.db"));
-    } catch (const platform::StorageError& e) {
-        Dialogs::error(e.message());
-    }
+    if (haveSaves && !copyTableFilesFromSaves(Syst))
+        m_notRestored.insert(Syst);
+    if (!m_notRestored.contains(Syst))
+        reported([&] { m_data.OpenTableFile(Syst, m_paths.stateFolder() + QStringLiteral("System.db")); });
     if (haveSaves)
         for (int t = FirstDataTable; t <= LastTable; ++t)
-            copyTableFilesFromSaves(t);
+            if (!copyTableFilesFromSaves(t))
+                m_notRestored.insert(t);
     m_data.OpenAllTables();
+    for (int t : m_notRestored)
+        if (t != Syst)
+            m_data.CloseTable(t);
 }
 
 void Program::UpdateDisk()
 {
     platform::BusyCursor busy;
-    SaveTablesToSaves();
-    LoadTablesFromSaves();
+    // Without a new snapshot, Saves is older than the tables: copying it back would undo
+    // the changes, so the tables are only reopened.
+    if (SaveTablesToSaves(false))
+        LoadTablesFromSaves();
+    else
+        openTables();
 }
 
 void Program::ExitProgram()
@@ -203,7 +303,7 @@ void Program::ExitProgram()
         return;
     exited = true;
     closing = true;
-    SaveTablesToSaves();
+    SaveTablesToSaves(true);
     tablesOpened = false;
     if (sortListsObtained) {
         m_data.SortListClear(1);

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <set>
 
 namespace core {
 
@@ -29,8 +30,12 @@ public:
     // The one-second start-up task, but for the menus and caption the window handles.
     void RunStartupTasks();
 
-    void SaveTablesToSaves();
+    // Takes the snapshot of every table into Saves, whole or not at all; a failed copy is
+    // reported and may be retried. False when Saves was left as it was.
+    bool SaveTablesToSaves(bool exiting = false);
     void LoadTablesFromSaves();
+    // Before anything reads Saves: finishes or undoes an exit that was cut short.
+    void RecoverSaves();
     void UpdateDisk();
     // Posts and closes the tables, takes the Saves snapshot, logs the close. Runs once.
     void ExitProgram();
@@ -64,14 +69,18 @@ public:
     QString versionChangeMessage() const;
 
 private:
-    void copyTableFilesFromSaves(int table);
-    void copyTableFilesToSaves(int table);
+    bool copyTableFilesFromSaves(int table);
+    void copyTableFilesToSnapshot(int table, const QString& snapshot);
+    void writeSnapshot();
+    void openTables();
+    bool isOpen(int table);
     QString tableFile(int table, const QString& extension) const;
 
     InstallPaths m_paths;
     DataMaster m_data;
     ProgressLog m_log;
     Parameters m_parameters;
+    std::set<int> m_notRestored; // tables whose Saves copy could not be brought back
 };
 
 // The companions a table may have; SQLite tables have only ".db", the others are copied

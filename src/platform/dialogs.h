@@ -35,6 +35,8 @@ public:
     static void refuse(const QString& text);
     // The confirmation before deleting or clearing: OK and No, true only on OK.
     static bool confirm(const QString& text);
+    // An error the user may try again after putting it right: Retry and Cancel, true on Retry.
+    static bool retry(const QString& text) { return instance().message(Kind::Error, text, Retry | Cancel) == Retry; }
     static void beepOnce() { instance().beep(); }
 };
 

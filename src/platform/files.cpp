@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -40,6 +43,12 @@ QStringList Files::list(const QString& folder)
 bool Files::remove(const QString& path)
 {
     return QFile::remove(Drives::resolve(path));
+}
+
+bool Files::removeFolder(const QString& path)
+{
+    QDir dir(Drives::resolve(path));
+    return !dir.exists() || dir.removeRecursively();
 }
 
 bool Files::rename(const QString& from, const QString& to)
@@ -116,6 +125,67 @@ void Files::copyReplacing(const QString& source, const QString& destination)
         QFile::remove(temporary);
         throw FileError(QStringLiteral("Cannot create file \"%1\".").arg(destination));
     }
+}
+
+namespace {
+// Makes renames in a folder survive a power cut.
+void syncFolder(const QString& hostFolder)
+{
+    const int fd = ::open(QFile::encodeName(hostFolder).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+QByteArray hostName(const QString& path)
+{
+    QString host = Drives::resolve(path);
+    while (host.endsWith(QLatin1Char('/')))
+        host.chop(1);
+    return QFile::encodeName(host);
+}
+
+QString systemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+} // namespace
+
+void Files::replaceFolder(const QString& staging, const QString& target, const QString& previous)
+{
+    const QByteArray from = hostName(staging), to = hostName(target), aside = hostName(previous);
+    const QString parent = QFileInfo(QFile::decodeName(to)).absolutePath();
+    if (!folderExists(staging))
+        throw FileError(QStringLiteral("Cannot find folder \"%1\".").arg(staging));
+    if (!folderExists(target)) {
+        if (::rename(from.constData(), to.constData()) != 0)
+            throw FileError(QStringLiteral("Cannot create folder \"%1\". %2").arg(target, systemError()));
+        syncFolder(parent);
+        return;
+    }
+    const QString folder = target.endsWith(QLatin1Char('\\')) ? target : target + QLatin1Char('\\');
+    for (const QString& name : list(target))
+        if (isReadOnly(folder + name))
+            throw FileError(QStringLiteral("Cannot replace file \"%1\". The file is read-only.").arg(folder + name));
+    // One atomic exchange where the file system offers it.
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_EXCHANGE) == 0) {
+        syncFolder(parent);
+        removeFolder(staging); // now the old folder
+        return;
+    }
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+        throw FileError(QStringLiteral("Cannot replace folder \"%1\". %2").arg(target, systemError()));
+    removeFolder(previous);
+    if (::rename(to.constData(), aside.constData()) != 0)
+        throw FileError(QStringLiteral("Cannot replace folder \"%1\". %2").arg(target, systemError()));
+    if (::rename(from.constData(), to.constData()) != 0) {
+        const QString error = systemError();
+        ::rename(aside.constData(), to.constData());
+        throw FileError(QStringLiteral("Cannot replace folder \"%1\". %2").arg(target, error));
+    }
+    syncFolder(parent);
+    removeFolder(previous);
 }
 
 void Files::clearReadOnlyAndHidden(const QString& path)

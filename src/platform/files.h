@@ -26,6 +26,8 @@ public:
     static bool makeFolder(const QString& path); // with missing parents
     static QStringList list(const QString& folder); // file names only, sorted
     static bool remove(const QString& path);
+    // A folder with everything in it; true when it is gone (or was never there).
+    static bool removeFolder(const QString& path);
     static bool rename(const QString& from, const QString& to);
 
     // Creates an empty file only when none exists; false when it existed or cannot be made.
@@ -39,6 +41,13 @@ public:
     // The same, through a temporary name beside the destination renamed into place, so the
     // destination is either the old file or the whole new one.
     static void copyReplacing(const QString& source, const QString& destination);
+
+    // Puts the whole folder `staging` in the place of `target`, so `target` is at every moment
+    // either the old folder or the new one. Where the file system cannot exchange two folders
+    // in one step, the old one is first renamed to `previous` (a start-up finding `target`
+    // missing takes `previous` back). Like the original platform, a folder that holds a
+    // read-only file is not replaced. Throws FileError; `target` is then unchanged.
+    static void replaceFolder(const QString& staging, const QString& target, const QString& previous);
 
     // Read-only is the owner's write bit; hidden has no host meaning.
     static void clearReadOnlyAndHidden(const QString& path);

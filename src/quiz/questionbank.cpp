@@ -15,6 +15,9 @@ using core::Quiz;
 QStringList QuestionBank::QuizLines()
 {
     QStringList lines;
+    // A Quiz table that could not be opened was reported at start-up; the quiz screens list nothing.
+    if (!m_data.slot(Quiz).table.isOpen())
+        return lines;
     m_data.BeginScan(Quiz);
     while (m_data.GetNextRec(Quiz))
         lines.append(QuizLine(m_data.CurrentKey(Quiz), m_data.ReadField(Quiz, QuizField::Title)));

@@ -1,4 +1,5 @@
 #include "app/windows.h"
+#include "core/datamaster.h"
 #include "core/program.h"
 #include "core/ui/mainwindow.h"
 #include "core/ui/screens.h"
@@ -14,10 +15,51 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
+#include <map>
+
 namespace {
 QAction* action(QWidget* window, const char* name)
 {
     return window->findChild<QAction*>(QString::fromLatin1(name));
+}
+
+// Once the main window's start-up task has run: does `work` on it, then presses Exit unless
+// the work ended the run itself; so a run of the program entry ends by itself.
+void exitWhenReady(std::function<void(core::MainWindow*)> work = {})
+{
+    auto* poll = new QTimer;
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, work] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* main = qobject_cast<core::MainWindow*>(w);
+            if (main && main->startupTasksDone()) {
+                poll->stop();
+                poll->deleteLater();
+                if (work)
+                    work(main);
+                if (!main->program().exited)
+                    main->findChild<QAction*>(QStringLiteral("gotoExit"))->trigger();
+                return;
+            }
+        }
+    });
+    poll->start();
+}
+
+void writeGarbage(const QString& hostPath)
+{
+    QFile file(hostPath);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArray("not a table at all; ").repeated(300));
+}
+
+bool shownError(const platform::ScriptedDialogs& dialogs, const QString& part)
+{
+    for (const auto& s : dialogs.shown)
+        if (s.kind == platform::Dialogs::Kind::Error && s.text.contains(part))
+            return true;
+    return false;
 }
 
 QWidget* visibleWindow(core::Screens& screens)
@@ -30,6 +72,11 @@ QWidget* visibleWindow(core::Screens& screens)
             found = screens.window(n);
         }
     return found;
+}
+QByteArray readHost(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 } // namespace
 
@@ -113,6 +160,146 @@ private slots:
                                           "This (or another) Halvick Works application has been opened\rlocally (or "
                                           "on the network) by another user!")});
         QVERIFY(QFile::exists(env.host(paths.flagFile())));
+    }
+
+    // A table that cannot be opened is reported with the storage text and stays closed;
+    // every window is still made and shown, and the run ends in order.
+    void damagedTableInSaves_data()
+    {
+        QTest::addColumn<int>("table");
+        for (int t = core::Syst; t <= core::LastTable; ++t)
+            QTest::newRow(qPrintable(core::slotFileName(t))) << t;
+    }
+    void damagedTableInSaves()
+    {
+        QFETCH(int, table);
+        testsupport::TestEnv env;
+        const auto paths = env.install();
+        const QString file = core::slotFileName(table);
+        QVERIFY(platform::Files::makeFolder(paths.savesFolder()));
+        writeGarbage(env.host(paths.savesFolder() + file));
+        env.dialogs.clear();
+
+        core::Program program(paths);
+        core::Screens screens(program);
+        app::Windows windows(screens);
+        QCOMPARE(windows.all.size(), size_t(8));
+        screens.ShowScreen({core::MainScreen});
+        windows.main->runStartupTasks();
+        QVERIFY2(shownError(env.dialogs, file), qPrintable(env.dialogs.texts().join(QLatin1Char('|'))));
+        QVERIFY(!program.data().slot(table).table.isOpen());
+        QWidget* current = windows.main;
+        for (const auto& [name, number] : std::initializer_list<std::pair<const char*, int>>{
+                 {"gotoArchive", 3}, {"gotoJudging", 4}, {"gotoQuiz", 5}, {"gotoShooting", 9}, {"gotoUtilities", 6}}) {
+            action(current, name)->trigger();
+            current = visibleWindow(screens);
+            QCOMPARE(current, screens.window(number));
+        }
+        action(current, "gotoExit")->trigger();
+        QVERIFY(program.exited);
+        QVERIFY(!visibleWindow(screens));
+        QVERIFY(readHost(env.host(paths.progressLog())).contains("Marvolen closed at "));
+    }
+
+    // The whole program on a damaged Parm table: the error, the default parameters, an
+    // orderly end without the flag file, and a next start that works the same way.
+    void damagedParmTableEndToEnd()
+    {
+        testsupport::TestEnv env;
+        const auto paths = env.install();
+        exitWhenReady();
+        QCOMPARE(app::RunProgram(), 0);
+        writeGarbage(env.host(paths.savesFolder() + QStringLiteral("Parm1.db")));
+        for (int run = 1; run <= 2; ++run) {
+            env.dialogs.clear();
+            QString picture;
+            bool pictureShown = false;
+            exitWhenReady([&](core::MainWindow* main) {
+                picture = main->program().parameters().picture(1);
+                pictureShown = !main->picture().isNull();
+            });
+            QCOMPARE(app::RunProgram(), 0);
+            QCOMPARE(env.dialogs.shown.size(), 1);
+            QVERIFY(shownError(env.dialogs, QStringLiteral("Parm1.db")));
+            QCOMPARE(picture, QStringLiteral("I1.bmp"));
+            QVERIFY(pictureShown);
+            QVERIFY(!QFile::exists(env.host(paths.flagFile())));
+            QVERIFY(readHost(env.host(paths.progressLog())).contains("Marvolen closed at "));
+        }
+    }
+
+    // A Saves table that cannot be replaced: the exit says so and offers Retry or Cancel;
+    // leaving keeps the previous snapshot whole and the program ends.
+    void readOnlySavesTableEndToEnd()
+    {
+        testsupport::TestEnv env;
+        const auto paths = env.install();
+        exitWhenReady([](core::MainWindow* main) { main->program().data().AddRecord(core::Team, QStringLiteral("OLD")); });
+        QCOMPARE(app::RunProgram(), 0);
+        const QString saves = env.host(paths.savesFolder());
+        const QStringList names = QDir(saves).entryList(QDir::Files);
+        QVERIFY(names.contains(QStringLiteral("Team1.db")));
+        std::map<QString, QByteArray> before;
+        for (const QString& name : names)
+            before[name] = readHost(saves + QLatin1Char('/') + name);
+        platform::Files::setReadOnly(paths.savesFolder() + QStringLiteral("Team1.db"), true);
+
+        env.dialogs.clear();
+        env.dialogs.answer(platform::Dialogs::Retry);
+        env.dialogs.answer(platform::Dialogs::Cancel);
+        exitWhenReady([](core::MainWindow* main) {
+            main->program().data().AddRecord(core::Cont, QStringLiteral("NEW"));
+            main->program().data().AddRecord(core::Team, QStringLiteral("NEW"));
+        });
+        QCOMPARE(app::RunProgram(), 0);
+        QCOMPARE(env.dialogs.shown.size(), 3);
+        for (int i : {0, 1}) {
+            QCOMPARE(env.dialogs.shown.at(i).kind, platform::Dialogs::Kind::Error);
+            QVERIFY(env.dialogs.shown.at(i).text.contains(QStringLiteral("Saves\\Team1.db")));
+            QCOMPARE(env.dialogs.shown.at(i).buttons, platform::Dialogs::Retry | platform::Dialogs::Cancel);
+        }
+        QCOMPARE(env.dialogs.shown.at(2).kind, platform::Dialogs::Kind::Warning);
+        QVERIFY(!QFile::exists(env.host(paths.flagFile())));
+        QVERIFY(readHost(env.host(paths.progressLog())).contains("Marvolen closed at "));
+        QCOMPARE(QDir(saves).entryList(QDir::Files), names);
+        for (const QString& name : names)
+            QVERIFY2(readHost(saves + QLatin1Char('/') + name) == before[name], qPrintable(name));
+        const QString state = env.host(paths.stateFolder());
+        QCOMPARE(QDir(state).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{QStringLiteral("Saves")}
+                                                                              << QStringLiteral("Shells"));
+        QCOMPARE(QDir(state).entryList({QStringLiteral("*.part")}, QDir::Files), QStringList());
+    }
+
+    // A scan that loses its place stops the program through the exit sequence.
+    void sequenceErrorEndsTheRun()
+    {
+        testsupport::TestEnv env;
+        const auto paths = env.install();
+        bool endedByScan = false;
+        exitWhenReady([&](core::MainWindow* main) {
+            core::DataMaster& data = main->program().data();
+            for (const char* key : {"A", "B", "C"})
+                data.AddRecord(core::Team, QString::fromLatin1(key));
+            data.BeginScan(core::Team);
+            QVERIFY(data.GetNextRec(core::Team));
+            data.DeleteRecord(core::Team, data.CurrentKey(core::Team));
+            data.GetNextRec(core::Team);
+            QVERIFY(!data.GetNextRec(core::Team));
+            endedByScan = main->program().exited && !main->isVisible();
+        });
+        QCOMPARE(app::RunProgram(), 0);
+        QVERIFY(endedByScan);
+        QCOMPARE(env.dialogs.texts().last(),
+                 QStringLiteral("GetNextRec Sequence Error in File Number [9].  The program will now attempt to close. "
+                                "Report the above Sequence and File number to the computer center now! Ignore any "
+                                "other errors reported during the closing process."));
+        QVERIFY(!QFile::exists(env.host(paths.flagFile())));
+        QVERIFY(readHost(env.host(paths.progressLog())).contains("Marvolen closed at "));
+        // The Saves snapshot was written: the next start has the scan's deletion.
+        core::Program next(paths);
+        next.RunStartupSequence();
+        QVERIFY(!next.data().FindRecord(core::Team, QStringLiteral("A")));
+        QVERIFY(next.data().FindRecord(core::Team, QStringLiteral("C")));
     }
 };
 

@@ -30,6 +30,36 @@ void cleanRun(const core::InstallPaths& paths, const std::function<void(Program&
     p.ExitProgram();
 }
 
+// Every file of a folder with its bytes, to tell one snapshot from another.
+QMap<QString, QByteArray> folderContents(const QString& hostFolder)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString& name : QDir(hostFolder).entryList(QDir::Files | QDir::Hidden))
+        files.insert(name, readHost(hostFolder + QLatin1Char('/') + name));
+    return files;
+}
+
+void writeGarbage(const QString& hostPath)
+{
+    QFile file(hostPath);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArray("not a table at all; ").repeated(300));
+}
+
+// The answers of a scripted box, but a Retry box first runs `beforeRetry` (the user
+// putting the fault right before pressing Retry).
+class FixingDialogs : public platform::ScriptedDialogs
+{
+public:
+    std::function<void()> beforeRetry;
+    Button message(Kind kind, const QString& text, Buttons buttons) override
+    {
+        if ((buttons & Retry) && beforeRetry)
+            beforeRetry();
+        return ScriptedDialogs::message(kind, text, buttons);
+    }
+};
+
 QString parm(Program& p, const QString& name, int field = core::ParmField::Value)
 {
     return p.data().FindRecord(core::Parm, name) ? p.data().ReadField(core::Parm, field) : QStringLiteral("<none>");
@@ -270,6 +300,184 @@ private slots:
         p.RunStartupSequence();
         QCOMPARE(p.data().RecordCount(core::Smid), 0);
         QCOMPARE(p.data().RecordCount(core::Team), 0);
+        p.ExitProgram();
+    }
+
+    void damagedParmGivesDefaultParameters()
+    {
+        testsupport::TestEnv env;
+        const auto paths = env.install();
+        cleanRun(paths);
+        writeGarbage(env.host(paths.savesFolder() + QStringLiteral("Parm1.db")));
+        const QByteArray damaged = readHost(env.host(paths.savesFolder() + QStringLiteral("Parm1.db")));
+        env.dialogs.clear();
+        Program p(paths);
+        p.RunStartupSequence();
+        QCOMPARE(env.dialogs.shown.size(), 1);
+        QCOMPARE(env.dialogs.shown.first().kind, platform::Dialogs::Kind::Error);
+        QVERIFY(env.dialogs.last().contains(QStringLiteral("Parm1.db")));
+        QVERIFY(!p.data().slot(core::Parm).table.isOpen());
+        QCOMPARE(p.parameters().zipDrive, QStringLiteral("D:"));
+        QCOMPARE(p.parameters().backDrive, QStringLiteral("C:"));
+        QCOMPARE(p.parameters().floppyDrive, QStringLiteral("A:"));
+        QCOMPARE(p.parameters().picture(1), QStringLiteral("I1.bmp"));
+        QCOMPARE(p.parameters().picture(8), QStringLiteral("I8.bmp"));
+        p.RunStartupTasks();
+        QCOMPARE(env.dialogs.shown.size(), 1);
+        p.ExitProgram();
+        // The damaged copy stays what it was for whoever repairs it.
+        QCOMPARE(readHost(env.host(paths.savesFolder() + QStringLiteral("Parm1.db"))), damaged);
+    }
+
+    // A snapshot that cannot be written leaves Saves as it was, whole; Retry after the
+    // fault is put right writes the new one.
+    void failedSnapshotKeepsSavesWhole_data()
+    {
+        QTest::addColumn<bool>("retry");
+        QTest::newRow("leave") << false;
+        QTest::newRow("retry after the fault is put right") << true;
+    }
+    void failedSnapshotKeepsSavesWhole()
+    {
+        QFETCH(bool, retry);
+        testsupport::TestEnv env;
+        const auto paths = env.install();
+        cleanRun(paths, [](Program& p) {
+            p.data().AddRecord(core::Cont, QStringLiteral("OLD"));
+            p.data().AddRecord(core::Team, QStringLiteral("OLD"));
+        });
+        const QString saves = env.host(paths.savesFolder());
+        const auto before = folderContents(saves);
+        platform::Files::setReadOnly(paths.savesFolder() + QStringLiteral("Team1.db"), true);
+
+        FixingDialogs dialogs;
+        if (retry) {
+            dialogs.beforeRetry = [&] { platform::Files::setReadOnly(paths.savesFolder() + QStringLiteral("Team1.db"), false); };
+        } else {
+            dialogs.answer(platform::Dialogs::Retry); // the fault is still there
+            dialogs.answer(platform::Dialogs::Cancel);
+        }
+        Program p(paths);
+        p.RunStartupSequence();
+        p.data().AddRecord(core::Cont, QStringLiteral("NEW"));
+        p.data().AddRecord(core::Team, QStringLiteral("NEW"));
+        p.ExitProgram();
+
+        const QString failure = QStringLiteral("Cannot replace file \"C:\\HWK\\Marvolen\\NE\\Saves\\Team1.db\". The file is read-only.");
+        QVERIFY2(dialogs.shown.size() >= 1 && dialogs.shown.first().text.startsWith(failure), qPrintable(dialogs.texts().join(QLatin1Char('|'))));
+        QCOMPARE(dialogs.shown.first().buttons, platform::Dialogs::Retry | platform::Dialogs::Cancel);
+        if (retry) {
+            QCOMPARE(dialogs.shown.size(), 1);
+        } else {
+            QCOMPARE(dialogs.shown.size(), 3);
+            QCOMPARE(dialogs.shown.at(1).text, dialogs.shown.first().text);
+            QCOMPARE(dialogs.shown.at(2).kind, platform::Dialogs::Kind::Warning);
+            QCOMPARE(dialogs.shown.at(2).text,
+                     QStringLiteral("The Saves folder still holds the tables as they were last saved. The changes made "
+                                    "since then are not in it and will be lost at the next start."));
+            QCOMPARE(folderContents(saves), before);
+        }
+        const QString state = env.host(paths.stateFolder());
+        QVERIFY(!QFileInfo::exists(state + QStringLiteral("/Saves.new")));
+        QVERIFY(!QFileInfo::exists(state + QStringLiteral("/Saves.old")));
+        for (const QString& folder : {state, saves})
+            QCOMPARE(QDir(folder).entryList({QStringLiteral("*.part")}, QDir::Files), QStringList());
+        QVERIFY(readHost(env.host(paths.progressLog())).contains("Marvolen closed at "));
+
+        // The next start has one snapshot: both new records or neither.
+        platform::Files::setReadOnly(paths.savesFolder() + QStringLiteral("Team1.db"), false);
+        Program next(paths);
+        next.RunStartupSequence();
+        QCOMPARE(next.data().FindRecord(core::Cont, QStringLiteral("NEW")), retry);
+        QCOMPARE(next.data().FindRecord(core::Team, QStringLiteral("NEW")), retry);
+        QVERIFY(next.data().FindRecord(core::Team, QStringLiteral("OLD")));
+    }
+
+    void updateDiskAfterFailedSnapshotKeepsTheChanges()
+    {
+        testsupport::TestEnv env;
+        const auto paths = env.install();
+        cleanRun(paths);
+        const QString saves = env.host(paths.savesFolder());
+        const auto before = folderContents(saves);
+        platform::Files::setReadOnly(paths.savesFolder() + QStringLiteral("Team1.db"), true);
+        env.dialogs.answer(platform::Dialogs::Cancel);
+        Program p(paths);
+        p.RunStartupSequence();
+        p.data().AddRecord(core::Team, QStringLiteral("KEPT"));
+        p.UpdateDisk();
+        QCOMPARE(env.dialogs.last(), QStringLiteral("The Saves folder still holds the tables as they were last saved. "
+                                                    "The changes made since then are not in it yet."));
+        QCOMPARE(folderContents(saves), before);
+        // The stale Saves was not copied back over the tables, and they are open again.
+        QVERIFY(p.data().FindRecord(core::Team, QStringLiteral("KEPT")));
+        p.data().AddRecord(core::Team, QStringLiteral("AFTER"));
+        platform::Files::setReadOnly(paths.savesFolder() + QStringLiteral("Team1.db"), false);
+        p.ExitProgram();
+        Program next(paths);
+        next.RunStartupSequence();
+        QVERIFY(next.data().FindRecord(core::Team, QStringLiteral("KEPT")));
+        QVERIFY(next.data().FindRecord(core::Team, QStringLiteral("AFTER")));
+    }
+
+    // Whatever point an exit was killed at, the next start begins from one whole snapshot
+    // and clears what the exit left behind.
+    void interruptedExitRecovers_data()
+    {
+        QTest::addColumn<QString>("saves");    // what "Saves" holds: old, new or nothing
+        QTest::addColumn<bool>("previous");    // "Saves.old" holds the old snapshot
+        QTest::addColumn<bool>("staging");     // "Saves.new" holds a partial copy
+        QTest::addColumn<QString>("expected"); // the snapshot the start begins from
+        QTest::newRow("during the copy") << "old" << false << true << "old";
+        QTest::newRow("old snapshot set aside") << "" << true << true << "old";
+        QTest::newRow("new one in place, old not yet removed") << "new" << true << false << "new";
+    }
+    void interruptedExitRecovers()
+    {
+        QFETCH(QString, saves);
+        QFETCH(bool, previous);
+        QFETCH(bool, staging);
+        QFETCH(QString, expected);
+        testsupport::TestEnv env;
+        const auto paths = env.install();
+        const QString state = env.host(paths.stateFolder());
+        const QString savesHost = state + QStringLiteral("/Saves");
+        cleanRun(paths, [](Program& p) { p.data().AddRecord(core::Team, QStringLiteral("OLD")); });
+        QVERIFY(QDir(state).rename(QStringLiteral("Saves"), QStringLiteral("Old")));
+        cleanRun(paths, [](Program& p) { p.data().AddRecord(core::Team, QStringLiteral("NEW")); });
+        // A session killed later: its change lives only in the data folder.
+        {
+            Program killed(paths);
+            killed.RunStartupSequence();
+            killed.data().AddRecord(core::Team, QStringLiteral("KILLED"));
+        }
+        QVERIFY(QDir(state).rename(QStringLiteral("Saves"), QStringLiteral("New")));
+        if (saves == QLatin1String("old"))
+            QVERIFY(QDir(state).rename(QStringLiteral("Old"), QStringLiteral("Saves")));
+        if (saves == QLatin1String("new"))
+            QVERIFY(QDir(state).rename(QStringLiteral("New"), QStringLiteral("Saves")));
+        if (previous)
+            QVERIFY(QDir(state).rename(QStringLiteral("Old"), QStringLiteral("Saves.old")));
+        if (staging) {
+            QVERIFY(QDir(state).mkdir(QStringLiteral("Saves.new")));
+            QVERIFY(QFile::copy(state + QStringLiteral("/New/Team1.db"), state + QStringLiteral("/Saves.new/Team1.db")));
+            QVERIFY(QFile::copy(state + QStringLiteral("/New/Scor1.db"), state + QStringLiteral("/Saves.new/Scor1.db.part")));
+        }
+        // Stray pieces of an interrupted copy elsewhere.
+        platform::Files::createEmpty(paths.stateFolder() + QStringLiteral("Team1.db.part"));
+        if (QFileInfo::exists(savesHost))
+            platform::Files::createEmpty(paths.savesFolder() + QStringLiteral("Clas1.db.part"));
+
+        Program p(paths);
+        p.RunStartupSequence();
+        QVERIFY(!p.data().FindRecord(core::Team, QStringLiteral("KILLED")));
+        QCOMPARE(p.data().FindRecord(core::Team, QStringLiteral("OLD")), true);
+        QCOMPARE(p.data().FindRecord(core::Team, QStringLiteral("NEW")), expected == QLatin1String("new"));
+        QVERIFY(QFileInfo(savesHost).isDir());
+        QVERIFY(!QFileInfo::exists(state + QStringLiteral("/Saves.new")));
+        QVERIFY(!QFileInfo::exists(state + QStringLiteral("/Saves.old")));
+        for (const QString& folder : {state, savesHost})
+            QCOMPARE(QDir(folder).entryList({QStringLiteral("*.part")}, QDir::Files), QStringList());
         p.ExitProgram();
     }
 };

@@ -220,6 +220,63 @@ private slots:
         QVERIFY(platform::ShellOpen::open(QStringLiteral("C:\\HWK\\TTL.pdf")));
         QCOMPARE(platform::ShellOpen::recorded(), QStringList{QStringLiteral("C:\\HWK\\TTL.pdf")});
     }
+
+    // Snapshot folders: a new folder takes the place of the old one whole, or not at all.
+    void replaceFolderWholeOrNotAtAll_data()
+    {
+        QTest::addColumn<bool>("oldExists");
+        QTest::addColumn<bool>("oldReadOnly");
+        QTest::newRow("no old folder") << false << false;
+        QTest::newRow("old folder replaced") << true << false;
+        QTest::newRow("old folder holds a read-only file") << true << true;
+    }
+    void replaceFolderWholeOrNotAtAll()
+    {
+        QFETCH(bool, oldExists);
+        QFETCH(bool, oldReadOnly);
+        testsupport::TestEnv env;
+        const QString target = QStringLiteral("C:\\D\\Saves\\"), staging = QStringLiteral("C:\\D\\Saves.new\\"),
+                      previous = QStringLiteral("C:\\D\\Saves.old\\");
+        const auto write = [](const QString& path, const QByteArray& bytes) {
+            QFile f(Drives::resolve(path));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        };
+        const auto contents = [](const QString& folder) {
+            QStringList all;
+            QDir dir(Drives::resolve(folder));
+            for (const QString& name : dir.entryList(QDir::Files)) {
+                QFile f(dir.filePath(name));
+                all << name + QLatin1Char('=') + QString::fromLatin1(f.open(QIODevice::ReadOnly) ? f.readAll() : "?");
+            }
+            return all;
+        };
+        QVERIFY(Files::makeFolder(staging));
+        write(staging + QStringLiteral("A1.db"), "new A");
+        write(staging + QStringLiteral("B1.db"), "new B");
+        if (oldExists) {
+            QVERIFY(Files::makeFolder(target));
+            write(target + QStringLiteral("A1.db"), "old A");
+            write(target + QStringLiteral("C1.db"), "old C");
+            Files::setReadOnly(target + QStringLiteral("C1.db"), oldReadOnly);
+        }
+        const QStringList before = contents(target);
+        try {
+            Files::replaceFolder(staging, target, previous);
+            QVERIFY(!oldReadOnly);
+            QCOMPARE(contents(target), (QStringList{QStringLiteral("A1.db=new A"), QStringLiteral("B1.db=new B")}));
+            QVERIFY(!Files::folderExists(staging));
+        } catch (const platform::FileError& e) {
+            QVERIFY(oldReadOnly);
+            QCOMPARE(e.message(), QStringLiteral("Cannot replace file \"C:\\D\\Saves\\C1.db\". The file is read-only."));
+            QCOMPARE(contents(target), before);
+            QVERIFY(Files::folderExists(staging));
+        }
+        QVERIFY(!Files::folderExists(previous));
+        QVERIFY(Files::removeFolder(staging));
+        QVERIFY(!Files::folderExists(staging));
+        QVERIFY(Files::removeFolder(staging)); // nothing left to remove
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPlatform)

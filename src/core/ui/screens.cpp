@@ -9,7 +9,16 @@
 
 namespace core {
 
-Screens::Screens(Program& program) : m_program(program) {}
+Screens::Screens(Program& program) : m_program(program)
+{
+    // A scan that cannot go on ends the run in order, as "Exit" does.
+    m_program.data().setOnSequenceError([this] { Exit(); });
+}
+
+Screens::~Screens()
+{
+    m_program.data().setOnSequenceError({});
+}
 
 void Screens::add(int number, QWidget* window)
 {
@@ -34,6 +43,9 @@ void Screens::ShowScreen(std::initializer_list<int> screens)
         QCoreApplication::quit();
         return;
     }
+    // A window that could not be made was reported at start-up; the one on show stays.
+    if (std::none_of(screens.begin(), screens.end(), [this](int number) { return window(number) != nullptr; }))
+        return;
     for (int number : {1, 2, 3, 4, 5, 6, 9}) {
         QWidget* w = window(number);
         if (!w)

@@ -21,6 +21,7 @@ class Screens : public QObject
     Q_OBJECT
 public:
     explicit Screens(Program& program);
+    ~Screens() override;
 
     Program& program() { return m_program; }
     void add(int number, QWidget* window);

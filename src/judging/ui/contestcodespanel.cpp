@@ -96,7 +96,9 @@ ContestCodesPanel::ContestCodesPanel(core::DataMaster& data, QWidget* parent) : 
     connect(m_delete, &QPushButton::clicked, this, &ContestCodesPanel::deleteCode);
     connect(m_updateList, &QPushButton::clicked, this, &ContestCodesPanel::refreshList);
     connect(m_exit, &QPushButton::clicked, this, &ContestCodesPanel::exitRequested);
-    open();
+    // A Type table that could not be opened was reported at start-up; the panel is built all the same.
+    if (m_data.slot(core::Type).table.isOpen())
+        open();
 }
 
 void ContestCodesPanel::open()
