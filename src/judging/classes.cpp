@@ -4,6 +4,8 @@
 #include "core/texthelpers.h"
 #include "judging/fields.h"
 
+#include <algorithm>
+
 namespace judging {
 
 namespace {
@@ -94,7 +96,8 @@ PlacingScore ScorePlacing(const QString& typed, const QString& official, int cla
     if (const int placing = PlacingIndex(entry); placing && classType == RegularClass) {
         result.outcome = PlacingScore::Valid;
         result.hasScore = true;
-        result.score = classMax - placingPenalty(PlacingOrder(placing), PlacingOrder(officialIndex), cuts);
+        // Heavy cuts can cost more than the class is worth; a negative score would lower totals.
+        result.score = std::max(0, classMax - placingPenalty(PlacingOrder(placing), PlacingOrder(officialIndex), cuts));
         return result;
     }
     if (holdsLetter(entry)) return result;
@@ -150,6 +153,19 @@ bool CutsExceed(const Cuts& cuts)
 QString CutsWarning()
 {
     return QStringLiteral("Sum for all cuts or any individual cut can not exceed 15 in value.");
+}
+
+int MaxPlacingPenalty(const Cuts& cuts)
+{
+    return placingPenalty(PlacingOrder(PlacingCount), PlacingOrder(1), cuts);
+}
+
+QString CutsOverrunWarning(int maxPenalty, int pointValue)
+{
+    return QStringLiteral("The cuts of this class can take up to %1 points from a placing, more than its "
+                          "point value of %2. Such placings score 0.")
+        .arg(maxPenalty)
+        .arg(pointValue);
 }
 
 QString ClassColorName(int color)

@@ -31,7 +31,7 @@ struct PlacingScore
     int score = 0;
 };
 // `entry` as typed or stored; a placing letter is valid for a regular class only, a whole number
-// 0..classMax for the other types.
+// 0..classMax for the other types. A placing never scores below 0, whatever the cuts take.
 PlacingScore ScorePlacing(const QString& entry, const QString& official, int classType, int classMax,
                           const Cuts& cuts);
 
@@ -45,6 +45,10 @@ int CutValue(const QString& text);
 // Any cut above 15 or all three together above 15.
 bool CutsExceed(const Cuts& cuts);
 QString CutsWarning();
+// The largest penalty the cuts can give: the placing that inverts all four animals.
+int MaxPlacingPenalty(const Cuts& cuts);
+// Said when a class is saved whose cuts can take more than its point value from a placing.
+QString CutsOverrunWarning(int maxPenalty, int pointValue);
 
 // Class colours 1..9; 0 is no colour.
 constexpr int ClassColorCount = 9;

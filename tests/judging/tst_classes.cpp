@@ -97,6 +97,10 @@ void TestClasses::placingScore_data()
     QTest::newRow("all cuts 0") << "X" << "A" << 1 << 50 << "000" << valid << true << 50;
     QTest::newRow("equal, large cuts") << "K" << "K" << 1 << 50 << "555" << valid << true << 50;
     QTest::newRow("equal, other maximum") << "R" << "R" << 1 << 60 << "0F0" << valid << true << 60;
+    // Cuts that take more than the class is worth score 0, never below.
+    QTest::newRow("penalty above the maximum") << "X" << "A" << 1 << 50 << "0F0" << valid << true << 0;
+    QTest::newRow("penalty equal to the maximum") << "X" << "A" << 1 << 50 << "555" << valid << true << 0;
+    QTest::newRow("penalty above a small maximum") << "W" << "A" << 1 << 10 << "231" << valid << true << 0;
     // Official 2143 (H) against entry 1234 (A): places 1-2 and 3-4 inverted.
     QTest::newRow("other official") << "A" << "H" << 1 << 50 << "231" << valid << true << 47;
     QTest::newRow("lower-case entry") << "c" << "A" << 1 << 50 << "231" << valid << true << 47;
@@ -168,6 +172,10 @@ void TestClasses::cuts()
     QVERIFY(CutsExceed({8, 8, 0}));
     QVERIFY(CutsExceed({16, 0, 0}));
     QVERIFY(CutsExceed({0, 0, 16}));
+    // The worst placing inverts every pair: 3 x cut 1 + 4 x cut 2 + 3 x cut 3.
+    QCOMPARE(MaxPlacingPenalty({2, 3, 1}), 21);
+    QCOMPARE(MaxPlacingPenalty({0, 15, 0}), 60);
+    QCOMPARE(MaxPlacingPenalty({0, 0, 0}), 0);
     QCOMPARE(CutValue("7"), 7);
     QCOMPARE(CutValue("x"), 0);
     QCOMPARE(CutValue(""), 0);

@@ -73,6 +73,12 @@ private slots:
     void typeByMouseDefaults();
     void cuts();
     void savingRescoresOnChange();
+    void changesThatRescore_data();
+    void changesThatRescore();
+    void refusedNumberKeepsLoadedClass_data();
+    void refusedNumberKeepsLoadedClass();
+    void cutsBeyondPointValueWarn_data();
+    void cutsBeyondPointValueWarn();
     void loadingWithoutPlacing();
     void specialTypesShowTheirButton();
     void colours();
@@ -283,6 +289,91 @@ void TestClassesPanel::savingRescoresOnChange()
     click(f.p(), "save");
     QCOMPARE(f.env.dialogs.texts(), QStringList{ClassesPanel::changedPlacingMessage()});
     QCOMPARE(f.read(core::Scor, cls + "ST101b", ScorField::Score), QStringLiteral("46"));
+}
+
+void TestClassesPanel::changesThatRescore_data()
+{
+    QTest::addColumn<QString>("boxName"); // empty: nothing changed
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("score");   // of the stored entry B afterwards
+    QTest::newRow("point value 50 to 100") << "pointValue" << "100" << "99";
+    QTest::newRow("cut 3 from 1 to 4") << "cut3" << "4" << "46";
+    QTest::newRow("nothing changed") << "" << "" << "7";
+}
+
+void TestClassesPanel::changesThatRescore()
+{
+    QFETCH(QString, boxName);
+    QFETCH(QString, typed);
+    QFETCH(QString, score);
+    Fixture f;
+    f.addClass(1, "Market Hogs", RegularClass, 50,
+               {{ClasField::OfficialResult, "A"}, {ClasField::cut(1), "2"}, {ClasField::cut(2), "3"},
+                {ClasField::cut(3), "1"}});
+    f.addScore(1, "101a", "B", 7);
+    f.panel->open();
+    const QString cls = contestKey + "001";
+    QVERIFY(clickLine(f.list(), cls));
+    if (!boxName.isEmpty()) enter(f.p(), boxName, typed);
+    click(f.p(), "save");
+    QCOMPARE(f.read(core::Scor, cls + "ST101a", ScorField::Score), score);
+    QCOMPARE(f.env.dialogs.texts(),
+             boxName.isEmpty() ? QStringList() : QStringList{ClassesPanel::changedPlacingMessage()});
+}
+
+void TestClassesPanel::refusedNumberKeepsLoadedClass_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("out of range") << "41" << QStringList{"Class code out of range."};
+    QTest::newRow("zero") << "000" << QStringList{"Class code out of range."};
+    QTest::newRow("letters") << "3x" << QStringList{"Invalid character in class code."};
+    // An emptied box is no refusal, but Save does not write the empty number.
+    QTest::newRow("emptied") << "" << QStringList{ClassesPanel::noNumberMessage()};
+}
+
+void TestClassesPanel::refusedNumberKeepsLoadedClass()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, messages);
+    Fixture f;
+    f.addClass(3, "Market Lambs", RegularClass, 50, {{ClasField::OfficialResult, "A"}});
+    f.panel->open();
+    const QString cls = contestKey + "003";
+    QVERIFY(clickLine(f.list(), cls));
+    enter(f.p(), "classNumber", typed);
+    click(f.p(), "save");
+    QCOMPARE(f.env.dialogs.texts(), messages);
+    QCOMPARE(f.read(core::Clas, cls, ClasField::Number), QStringLiteral("003"));
+    QCOMPARE(f.read(core::Clas, cls, ClasField::Title), QStringLiteral("Market Lambs"));
+    QCOMPARE(f.focused(), QStringLiteral("classNumber"));
+}
+
+void TestClassesPanel::cutsBeyondPointValueWarn_data()
+{
+    QTest::addColumn<QStringList>("cuts");
+    QTest::addColumn<QString>("pointValue");
+    QTest::addColumn<int>("most"); // 0: no warning
+    QTest::newRow("2, 3, 1 in 50") << QStringList{"2", "3", "1"} << "50" << 0;
+    QTest::newRow("5, 5, 5 in 50: exactly the value") << QStringList{"5", "5", "5"} << "50" << 0;
+    QTest::newRow("0, 15, 0 in 50") << QStringList{"0", "15", "0"} << "50" << 60;
+    QTest::newRow("5, 5, 5 in 40") << QStringList{"5", "5", "5"} << "40" << 50;
+}
+
+void TestClassesPanel::cutsBeyondPointValueWarn()
+{
+    QFETCH(QStringList, cuts);
+    QFETCH(QString, pointValue);
+    QFETCH(int, most);
+    Fixture f;
+    f.typeRegular("1", "A", cuts[0], cuts[1], cuts[2]);
+    enter(f.p(), "pointValue", pointValue);
+    click(f.p(), "save");
+    QCOMPARE(f.env.dialogs.texts(),
+             most ? QStringList{CutsOverrunWarning(most, pointValue.toInt())} : QStringList());
+    // The warning does not stop the save.
+    QCOMPARE(f.read(core::Clas, contestKey + "001", ClasField::cut(2)), cuts[1]);
+    QCOMPARE(f.read(core::Clas, contestKey + "001", ClasField::PointValue), pointValue);
 }
 
 void TestClassesPanel::loadingWithoutPlacing()

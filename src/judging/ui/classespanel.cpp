@@ -207,9 +207,11 @@ ClassesPanel::ClassesPanel(core::Program& program, SelectedContest& contest, QWi
 
     core::LeaveCheck::attach(
         m_number,
-        [](const QString& text) {
+        [this](const QString& text) {
             QString padded;
-            return ClassNumberWarning(CheckClassNumber(text, padded));
+            const QString warning = ClassNumberWarning(CheckClassNumber(text, padded));
+            if (!warning.isEmpty()) classNumberRefused();
+            return warning;
         },
         [this](const QString& text) { classNumberAccepted(text); });
     core::LeaveCheck::attach(m_title, {}, [this](const QString&) { titleLeft(); });
@@ -256,6 +258,11 @@ QString ClassesPanel::noTypeMessage()
     return QStringLiteral("Choose the class type before saving the class.");
 }
 
+QString ClassesPanel::noNumberMessage()
+{
+    return QStringLiteral("Type the class number before saving the class.");
+}
+
 void ClassesPanel::open()
 {
     core::LeaveCheck::Pause pause;
@@ -270,6 +277,7 @@ void ClassesPanel::open()
     m_official.clear();
     m_loadedOfficial.clear();
     m_loadedCuts = {};
+    m_loadedPointValue = 0;
     m_save->setEnabled(false);
     m_delete->setEnabled(false);
     refreshList();
@@ -326,6 +334,7 @@ void ClassesPanel::classNumberAccepted(const QString& text)
         m_official.clear();
         m_loadedOfficial.clear();
         m_loadedCuts = {};
+        m_loadedPointValue = 0;
         m_title->clear();
         m_pointValue->clear();
         m_delete->setEnabled(false);
@@ -335,6 +344,16 @@ void ClassesPanel::classNumberAccepted(const QString& text)
         setColor(0);
     }
     m_save->setEnabled(true);
+}
+
+// The refused number is gone from its box; a Save now would write the class loaded before
+// with an empty number, so nothing is loaded any more.
+void ClassesPanel::classNumberRefused()
+{
+    m_classKey->setText(m_contest.key);
+    m_newClass = false;
+    m_save->setEnabled(false);
+    m_delete->setEnabled(false);
 }
 
 void ClassesPanel::titleLeft()
@@ -472,6 +491,7 @@ void ClassesPanel::load(const QString& key)
     m_number->setText(def.number);
     m_title->setText(def.title);
     m_pointValue->setText(def.pointValue);
+    m_loadedPointValue = core::ToIntOrZero(def.pointValue);
     m_type = def.type;
     if (m_type >= 1 && m_type <= ClassTypeCount) m_types[std::size_t(m_type)]->setChecked(true);
     showTypeGroups(m_type, true);
@@ -501,6 +521,12 @@ void ClassesPanel::load(const QString& key)
 void ClassesPanel::save()
 {
     if (classKey().size() != ClassKeyLength) return;
+    // The number box is written to the record: it must still be the number of the key.
+    if (m_number->text() != classKey().mid(ContestKeyLength)) {
+        Dialogs::refuse(noNumberMessage());
+        m_number->setFocus();
+        return;
+    }
     if (m_type < 1 || m_type > ClassTypeCount) {
         Dialogs::refuse(noTypeMessage());
         m_typeGroup->setFocus();
@@ -521,8 +547,18 @@ void ClassesPanel::save()
             if (CutValue(def.cuts[std::size_t(n)]) != m_loadedCuts[std::size_t(n)]) changed = true;
         }
         if (def.official != m_loadedOfficial) changed = true;
+        // The class maximum is part of every placing score too.
+        if (core::ToIntOrZero(def.pointValue) != m_loadedPointValue) changed = true;
     }
     WriteClass(data, classKey(), def);
+    if (m_type == RegularClass) {
+        Cuts cuts{};
+        for (int n = 0; n < 3; ++n)
+            cuts[std::size_t(n)] = CutValue(def.cuts[std::size_t(n)]);
+        const int pointValue = core::ToIntOrZero(def.pointValue);
+        if (const int most = MaxPlacingPenalty(cuts); most > pointValue)
+            Dialogs::warning(CutsOverrunWarning(most, pointValue));
+    }
     if (m_type == RegularClass && !m_newClass && changed) {
         Dialogs::beepOnce();
         Dialogs::information(changedPlacingMessage());

@@ -44,6 +44,7 @@ public:
     static QString missingResultMessage();
     static QString deleteQuestion();
     static QString noTypeMessage();
+    static QString noNumberMessage();
 
 signals:
     void contestChanged();
@@ -57,6 +58,7 @@ private:
     void clearChoices();
     void showTypeGroups(int type, bool colorToo);
     void classNumberAccepted(const QString& text);
+    void classNumberRefused();
     void titleLeft();
     void typeByKeyboard(int type);
     void typeByMouse(int type);
@@ -79,6 +81,7 @@ private:
     QString m_official;
     QString m_loadedOfficial;
     Cuts m_loadedCuts{};
+    int m_loadedPointValue = 0;
     int m_color = 0;
     QString m_typeDigits;
 
