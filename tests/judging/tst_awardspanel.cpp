@@ -64,6 +64,8 @@ private slots:
     void buildingClassLists();
     void saveAndReload();
     void saveRefusals();
+    void resavingKeepsDirections_data();
+    void resavingKeepsDirections();
     void deleteAward();
 };
 
@@ -195,6 +197,39 @@ void TestAwardsPanel::saveAndReload()
     QCOMPARE(items(child<QListWidget>(f.p(), "classTitles")),
              (QStringList{"001  Market Hogs", "003  Hog Reasons", "005  Ewes"}));
     QCOMPARE(f.panel->listMode(), 2);
+}
+
+void TestAwardsPanel::resavingKeepsDirections_data()
+{
+    QTest::addColumn<bool>("typed"); // reached by its typed number, else from the list
+    QTest::newRow("from the list") << false;
+    QTest::newRow("by its number") << true;
+}
+
+void TestAwardsPanel::resavingKeepsDirections()
+{
+    QFETCH(bool, typed);
+    Fixture f;
+    const QString key = contestKey + "JI002";
+    f.addAward("JI", "002", "Junior Individuals", "ALL", "003", "", "005", false, true, false);
+    f.panel->open();
+    if (typed)
+        f.start("JI", "2");
+    else
+        QVERIFY(clickLine(f.list(), key));
+    QVERIFY(child<QRadioButton>(f.p(), "awardTypeJI")->isChecked());
+    QVERIFY(child<QRadioButton>(f.p(), "tieBreaker1Low")->isChecked());
+    QVERIFY(child<QRadioButton>(f.p(), "tieBreaker3Low")->isChecked());
+    // Clicking into a tie-breaker that has classes keeps its direction; an empty one starts High.
+    f.focusBox("tieBreaker1");
+    f.focusBox("tieBreaker2");
+    QVERIFY(child<QRadioButton>(f.p(), "tieBreaker1Low")->isChecked());
+    QVERIFY(child<QRadioButton>(f.p(), "tieBreaker2High")->isChecked());
+    click(f.p(), "save");
+    QCOMPARE(f.read(key, AwarField::tieBreakerDirection(1)), QStringLiteral("0"));
+    QCOMPARE(f.read(key, AwarField::tieBreakerDirection(2)), QStringLiteral("1"));
+    QCOMPARE(f.read(key, AwarField::tieBreakerDirection(3)), QStringLiteral("0"));
+    QCOMPARE(f.read(key, AwarField::tieBreakerClasses(3)), QStringLiteral("005"));
 }
 
 void TestAwardsPanel::saveRefusals()

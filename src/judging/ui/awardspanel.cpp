@@ -262,9 +262,7 @@ void AwardsPanel::numberLeft(const QString& text)
     m_keyBox->setText(m_awardKey);
     Award award;
     if (ReadAward(m_program.data(), m_awardKey, award)) {
-        m_name->setText(award.name);
-        for (int i = 0; i < 4; ++i)
-            m_lists[std::size_t(i)]->setText(award.classes[std::size_t(i)]);
+        showAward(award);
         m_delete->setEnabled(true);
     }
     showClasses();
@@ -288,9 +286,12 @@ bool AwardsPanel::eventFilter(QObject* watched, QEvent* event)
         for (int i = 0; i < 4; ++i)
             if (watched == m_lists[std::size_t(i)]) {
                 m_target = i;
+                // A tie-breaker started by clicking into its box is "High"; one that has classes
+                // keeps the direction it was given.
                 if (i > 0 && static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
                     m_list->clearSelection();
-                    m_high[std::size_t(i - 1)]->setChecked(true);
+                    if (m_lists[std::size_t(i)]->text().isEmpty())
+                        m_high[std::size_t(i - 1)]->setChecked(true);
                 }
             }
     return QWidget::eventFilter(watched, event);
@@ -322,21 +323,29 @@ void AwardsPanel::selectAward(const QString& key)
         return;
     m_awardKey = key;
     m_keyBox->setText(key);
+    m_number->setText(key.right(3));
+    showAward(award);
+    m_next->show();
+    m_delete->setEnabled(true);
+    showClasses();
+}
+
+// Whether reached from the list or by its typed number, the award shows everything that Save
+// writes back, the tie-breaker directions included.
+void AwardsPanel::showAward(const Award& award)
+{
+    core::LeaveCheck::Pause pause;
     const auto& types = AwardTypesScreenOrder();
     for (int i = 0; i < AwardTypeCount; ++i)
         if (types[std::size_t(i)].code == award.type)
             m_types->button(i)->setChecked(true);
     for (int n = 0; n < 3; ++n)
         (award.high[std::size_t(n)] ? m_high : m_low)[std::size_t(n)]->setChecked(true);
-    m_number->setText(key.right(3));
     m_name->setText(award.name);
     for (int i = 0; i < 4; ++i)
         m_lists[std::size_t(i)]->setText(award.classes[std::size_t(i)]);
     m_titles->clear();
     m_titles->addItems(ClassListTitles(m_program.data(), m_contest.key, award.classes[0]));
-    m_next->show();
-    m_delete->setEnabled(true);
-    showClasses();
 }
 
 void AwardsPanel::save()

@@ -22,6 +22,8 @@ class Program;
 
 namespace judging {
 
+struct Award;
+
 // The awards screen: award type and number, name, the scoring classes and three tie-breaker
 // class lists built from the contest's classes, and the tie-breakers' directions.
 class AwardsPanel : public QWidget
@@ -55,6 +57,7 @@ private:
     void showClasses();
     void lineClicked(QListWidgetItem* item);
     void selectAward(const QString& key);
+    void showAward(const Award& award);
     void changeTarget(const std::function<QString(const QString&)>& change);
     void save();
     void deleteAward();
