@@ -98,6 +98,8 @@ private slots:
     void placingKeysRefused();
     void zeroAndButtons();
     void reselectKeepsAPendingPlacing();
+    void pendingPlacingIsStored_data();
+    void pendingPlacingIsStored();
     void placingWithoutOfficial();
     void typedScores();
     void leavingWithoutSaving();
@@ -248,6 +250,42 @@ void TestManualScoring::reselectKeepsAPendingPlacing()
     click(f.p(), "reselectClass");
     QCOMPARE(f.read(placing + "JI601a", ScorField::Entry), QStringLiteral("B"));
     QCOMPARE(f.read(placing + "JI601a", ScorField::Score), QStringLiteral("49"));
+}
+
+void TestManualScoring::pendingPlacingIsStored_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("another contestant clicked") << "contestant";
+    QTest::newRow("group sort chosen again") << "sort";
+    QTest::newRow("exit") << "exit";
+    QTest::newRow("screen hidden") << "hide";
+}
+
+// A placing key followed, before its automatic save, by something that changes the contestant
+// or leaves the screen.
+void TestManualScoring::pendingPlacingIsStored()
+{
+    QFETCH(QString, action);
+    Fixture f;
+    f.build(placing, {"JI"}, 1);
+    QTRY_COMPARE(f.focused(), QStringLiteral("entry"));
+    f.key("c");
+    if (action == QLatin1String("contestant"))
+        QVERIFY(clickLine(f.list(), "602a"));
+    else if (action == QLatin1String("sort"))
+        click(f.p(), "sort1");
+    else if (action == QLatin1String("exit"))
+        click(f.p(), "exit");
+    else
+        f.panel->hide();
+    QTest::qWait(ManualScoringPanel::AutoSaveDelayMs * 2);
+    QCOMPARE(f.read(placing + "JI601a", ScorField::Entry), QStringLiteral("C"));
+    QCOMPARE(f.read(placing + "JI601a", ScorField::Score), QStringLiteral("47"));
+    QCOMPARE(f.column()->item(0)->text(), QStringLiteral("C/47"));
+    if (action == QLatin1String("contestant")) {
+        QCOMPARE(f.panel->scoreKey(), placing + "JI602a");
+        QCOMPARE(f.read(placing + "JI602a", ScorField::Entry), QString());
+    }
 }
 
 void TestManualScoring::placingWithoutOfficial()

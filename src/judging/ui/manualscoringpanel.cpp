@@ -186,7 +186,7 @@ ManualScoringPanel::ManualScoringPanel(core::Program& program, SelectedContest& 
     for (auto [button, kind] : {std::pair{m_printScores, ReportKind::ScoreList},
                                 std::pair{m_printMissing, ReportKind::MissingScoreList}})
         connect(button, &QPushButton::clicked, this, [this, kind = kind] {
-            // A placing key pressed just before is in the list, not dropped.
+            // A placing key pressed just before is saved now, as its timer would, and is in the list.
             if (m_autoSave->isActive())
                 save();
             if (m_reportStarter)
@@ -267,7 +267,10 @@ ManualScoringPanel::ManualScoringPanel(core::Program& program, SelectedContest& 
     connect(m_save, &QPushButton::clicked, this, &ManualScoringPanel::save);
     connect(m_delete, &QPushButton::clicked, this, &ManualScoringPanel::deleteScore);
     connect(m_reselect, &QPushButton::clicked, this, &ManualScoringPanel::open);
-    connect(m_exit, &QPushButton::clicked, this, &ManualScoringPanel::exitRequested);
+    connect(m_exit, &QPushButton::clicked, this, [this] {
+        flushPendingSave();
+        emit exitRequested();
+    });
 }
 
 QString ManualScoringPanel::notValidMessage()
@@ -298,9 +301,7 @@ QString ManualScoringPanel::laterScoringMessage(int classType)
 
 void ManualScoringPanel::open()
 {
-    // A placing key pressed just before is saved, not dropped.
-    if (m_autoSave->isActive())
-        save();
+    flushPendingSave();
     core::LeaveCheck::Pause pause;
     m_startTimer->stop();
     m_header->setText(m_contest.key + QStringLiteral("   ") + m_contest.title);
@@ -411,6 +412,7 @@ void ManualScoringPanel::buildClicked()
 
 void ManualScoringPanel::buildList(int sort)
 {
+    flushPendingSave();
     core::LeaveCheck::Pause pause;
     m_sort = sort;
     m_contestants = BuildContestants(m_program.data(), m_classKey, m_levelCodes, sort, m_classType);
@@ -444,6 +446,8 @@ void ManualScoringPanel::buildList(int sort)
 void ManualScoringPanel::selectContestant(int row)
 {
     if (row < 0 || row >= int(m_contestants.size())) return;
+    // The placing key of the contestant scored until now is stored before another one is current.
+    flushPendingSave();
     core::LeaveCheck::Pause pause;
     core::DataMaster& data = m_program.data();
     m_row = row;
@@ -489,7 +493,8 @@ bool ManualScoringPanel::eventFilter(QObject* watched, QEvent* event)
             placingKey(letter);
         else {
             Dialogs::beepOnce();
-            m_entry->clear();
+            // The pending save takes the box's text: a stray key must not blank the letter.
+            if (!m_autoSave->isActive()) m_entry->clear();
         }
         return true;
     }
@@ -547,17 +552,18 @@ void ManualScoringPanel::entryLeft(const QString& text)
     m_hormel->setText(m_scoreText);
 }
 
-void ManualScoringPanel::save()
+// Writes the current contestant's entry and score; false when nothing could be stored.
+bool ManualScoringPanel::storeScore()
 {
     m_autoSave->stop();
-    if (m_scoreKey.isEmpty() || m_row < 0 || !m_save->isEnabled()) return;
+    if (m_scoreKey.isEmpty() || m_row < 0 || !m_save->isEnabled()) return false;
     if (m_classType != RegularClass && !m_entry->text().isEmpty()) {
         // A typed score not yet taken from its box is checked first.
         bool ok = false;
         const int value = m_entry->text().trimmed().toInt(&ok);
         if (!ok || value < 0 || value > m_classMax) {
             entryLeft(m_entry->text());
-            return;
+            return false;
         }
         m_scoreText = QString::number(value);
     }
@@ -571,6 +577,26 @@ void ManualScoringPanel::save()
         m_contest.presence.scores = true;
         emit contestChanged();
     }
+    return true;
+}
+
+// A placing key waits a moment before it is saved; whatever changes the current contestant or
+// leaves the screen stores it first, without moving on (the caller decides what comes next).
+void ManualScoringPanel::flushPendingSave()
+{
+    if (m_autoSave->isActive()) storeScore();
+}
+
+void ManualScoringPanel::hideEvent(QHideEvent* event)
+{
+    // Once the exit sequence runs the tables are closed.
+    if (!m_program.closing) flushPendingSave();
+    QWidget::hideEvent(event);
+}
+
+void ManualScoringPanel::save()
+{
+    if (!storeScore()) return;
     if (m_row + 1 >= int(m_contestants.size())) {
         m_list->clearSelection();
         m_list->setCurrentRow(-1);
@@ -587,6 +613,7 @@ void ManualScoringPanel::save()
 
 void ManualScoringPanel::deleteScore()
 {
+    flushPendingSave(); // a No keeps the letter just pressed
     if (m_scoreKey.isEmpty()) return;
     Dialogs::beepOnce();
     if (!Dialogs::confirm(deleteQuestion())) return;

@@ -61,6 +61,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void lineClicked(QListWidgetItem* item);
@@ -72,6 +73,8 @@ private:
     void placingKey(const QString& key);
     void entryLeft(const QString& text);
     void save();
+    bool storeScore();
+    void flushPendingSave();
     void deleteScore();
     void setLettersEnabled(bool enabled);
     void clearSorts(bool enabled);
