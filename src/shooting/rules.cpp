@@ -1,0 +1,162 @@
+#include "shooting/rules.h"
+
+#include "core/datamaster.h"
+#include "core/texthelpers.h"
+#include "shooting/fields.h"
+
+namespace shooting {
+
+namespace {
+// Ages and grades as the member records hold them; blanks around the number do not count.
+int wholeNumber(const QString& text)
+{
+    return core::ToIntOrZero(core::StripChar(text, QLatin1Char(' ')));
+}
+} // namespace
+
+bool ReadMatch(core::DataMaster& data, const QString& key, Match& match)
+{
+    match.clear();
+    if (key.isEmpty() || !data.FindRecord(core::Matc, key))
+        return false;
+    match.key = data.CurrentKey(core::Matc);
+    match.title = data.ReadField(core::Matc, MatcField::Title);
+    match.date = data.ReadField(core::Matc, MatcField::Date);
+    match.location = data.ReadField(core::Matc, MatcField::Location);
+    for (int d = 1; d <= LevelCount; ++d) {
+        match.levels[d] = data.ReadFieldInt(core::Matc, MatcField::levelUsed(d)) == 1;
+        match.minimum[d] = data.ReadFieldInt(core::Matc, MatcField::minimum(d));
+        match.maximum[d] = data.ReadFieldInt(core::Matc, MatcField::maximum(d));
+    }
+    for (int n = 1; n <= MatchEventCount; ++n)
+        match.events[n] = data.ReadFieldInt(core::Matc, MatcField::eventUsed(n)) != 0;
+    match.useAge = data.ReadFieldInt(core::Matc, MatcField::UseAge) == 1;
+    match.participantType = data.ReadFieldInt(core::Matc, MatcField::ParticipantType);
+    return true;
+}
+
+bool BelongsToMatch(const QString& key, const QString& matchKey)
+{
+    return matchKey.size() == MatchKeyLength && key.size() >= MatchKeyLength &&
+           QStringView(key).left(MatchKeyLength).compare(matchKey, Qt::CaseInsensitive) == 0;
+}
+
+bool MatchEventFlag(core::DataMaster& data, const QString& matchKey, int code)
+{
+    return IsMatchEventCode(code) && data.FindRecord(core::Matc, matchKey) &&
+           data.ReadFieldInt(core::Matc, MatcField::eventUsed(code)) != 0;
+}
+
+bool IsRegisteredForEvent(core::DataMaster& data, const QString& entrantKey, int code)
+{
+    return IsMatchEventCode(code) && data.FindRecord(core::Memb, entrantKey) &&
+           data.ReadFieldInt(core::Memb, MembField::eventRegistered(code)) == code;
+}
+
+int ScoreCount(core::DataMaster& data, const QString& eventCode)
+{
+    if (eventCode.isEmpty() || !data.FindRecord(core::Even, eventCode))
+        return 0;
+    int count = 0;
+    for (int n = 1; n <= EvenField::ScoreNameCount; ++n)
+        if (!data.ReadField(core::Even, EvenField::scoreName(n)).isEmpty())
+            ++count;
+    return count;
+}
+
+int ScoreValue(const QString& text)
+{
+    return core::ToIntOrZero(text);
+}
+
+void DeleteMatchRecords(core::DataMaster& data, int table, const QString& matchKey)
+{
+    if (matchKey.size() != MatchKeyLength)
+        return;
+    // Every key of the table is looked at, as the letter case of a key's match part may
+    // differ; all are collected before the first is deleted.
+    QStringList& keys = data.keyBuffer();
+    keys.clear();
+    for (const auto& [key, unused] : data.ReadFieldByPrefix(table, QString(), 0))
+        if (BelongsToMatch(key, matchKey))
+            keys << key;
+    for (const QString& key : keys)
+        data.DeleteRecord(table, key);
+    keys.clear();
+}
+
+void DeleteMatch(core::DataMaster& data, const QString& matchKey)
+{
+    if (matchKey.size() != MatchKeyLength)
+        return;
+    for (int table : {core::Sstt, core::Sstm, core::Memb, core::Tran, core::Ssaw, core::Sscs})
+        DeleteMatchRecords(data, table, matchKey);
+    data.DeleteRecord(core::Matc, matchKey);
+}
+
+void DeleteEntrant(core::DataMaster& data, const QString& matchKey, const QString& contestId,
+                   const QString& memberKey)
+{
+    if (matchKey.size() != MatchKeyLength || contestId.size() != ContestIdLength)
+        return;
+    data.DeleteRecord(core::Memb, EntrantKey(matchKey, contestId));
+    if (memberKey.size() == MemberKeyLength)
+        data.DeleteRecord(core::Tran, TranslationKey(matchKey, memberKey));
+    QStringList& keys = data.keyBuffer();
+    keys.clear();
+    for (const auto& [key, unused] : data.ReadFieldByPrefix(core::Sscs, matchKey, SscsField::Key))
+        if (ScoreKeyContestId(key) == contestId)
+            keys << key;
+    for (const QString& key : keys)
+        data.DeleteRecord(core::Sscs, key);
+    keys.clear();
+}
+
+std::vector<Event> OfferedEvents(core::DataMaster& data)
+{
+    std::vector<Event> events;
+    for (const auto& [code, name] : data.ReadFieldByPrefix(core::Even, QString(), EvenField::Name)) {
+        if (CheckEventCode(code) != EventCodeCheck::Valid)
+            continue;
+        const int n = code.toInt();
+        if (IsMatchEventCode(n))
+            events.push_back({n, name});
+    }
+    return events;
+}
+
+std::vector<Event> MatchEvents(core::DataMaster& data, const Match& match)
+{
+    std::vector<Event> events;
+    for (Event& event : OfferedEvents(data))
+        if (match.events[event.code])
+            events.push_back(std::move(event));
+    return events;
+}
+
+QString EventLine(const Event& event)
+{
+    return EventCode(event.code) + QStringLiteral("  ") + event.name;
+}
+
+bool PassesLevelTest(const Match& match, int level, const QString& age, const QString& grade)
+{
+    if (level == AllLevels)
+        return true;
+    if (!IsLevel(level))
+        return false;
+    const int value = wholeNumber(match.useAge ? age : grade);
+    return value >= match.minimum[level] && value <= match.maximum[level];
+}
+
+bool GroupMemberPassesLevelTest(const Match& match, int level, const QString& age, const QString& grade,
+                                int storedLevel, bool supportDataPresent)
+{
+    if (level == AllLevels)
+        return true;
+    if (!supportDataPresent)
+        return storedLevel == level;
+    return PassesLevelTest(match, level, age, grade);
+}
+
+} // namespace shooting
