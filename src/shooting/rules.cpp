@@ -112,6 +112,94 @@ void DeleteEntrant(core::DataMaster& data, const QString& matchKey, const QStrin
     keys.clear();
 }
 
+std::optional<QString> AssignContestId(core::DataMaster& data, const QString& matchKey, const QString& memberKey,
+                                       int level)
+{
+    if (matchKey.size() != MatchKeyLength || memberKey.size() != MemberKeyLength)
+        return std::nullopt;
+    const QString translation = TranslationKey(matchKey, memberKey);
+    QString contestId;
+    if (data.FindRecord(core::Tran, translation)) {
+        contestId = data.ReadField(core::Tran, TranField::ContestId);
+        if (contestId.size() != ContestIdLength || !core::IsAllDigits(contestId))
+            contestId.clear();
+    }
+    const bool known = !contestId.isEmpty();
+    if (!known) {
+        const std::optional<QString> next = NewContestId(data, matchKey, level);
+        if (!next)
+            return std::nullopt;
+        contestId = *next;
+    }
+    if (!data.FindRecord(core::Memb, EntrantKey(matchKey, contestId)))
+        data.AddRecord(core::Memb, EntrantKey(matchKey, contestId));
+    if (!known) {
+        if (!data.FindRecord(core::Tran, translation))
+            data.AddRecord(core::Tran, translation);
+        data.WriteField(core::Tran, TranField::ContestId, contestId);
+    }
+    return contestId;
+}
+
+MatchPresence ReadMatchPresence(core::DataMaster& data, const QString& matchKey)
+{
+    MatchPresence presence;
+    if (matchKey.size() != MatchKeyLength)
+        return presence;
+    presence.teamTypes = data.FindPrefix(core::Sstt, matchKey, MatchKeyLength, true);
+    presence.entrants = data.FindPrefix(core::Memb, matchKey, MatchKeyLength, true);
+    presence.teams = data.FindPrefix(core::Sstm, matchKey, MatchKeyLength, true);
+    presence.scores = data.FindPrefix(core::Sscs, matchKey, MatchKeyLength, true);
+    return presence;
+}
+
+MatchMenus MenusFor(int participantType, const MatchPresence& presence)
+{
+    MatchMenus menus;
+    menus.defineTeamTypes = participantType == TeamsAndIndividuals;
+    menus.fillTeams = presence.teamTypes;
+    menus.contestantEntry = presence.entrants || participantType == IndividualsOnly;
+    menus.awardsAndScoring = (presence.teams && participantType == TeamsAndIndividuals) ||
+                             (presence.entrants && participantType == IndividualsOnly);
+    menus.results = presence.scores;
+    return menus;
+}
+
+std::pair<int, int> AgeGradeDefault(bool useAge, int level)
+{
+    static const int ages[LevelCount][2] = {{7, 12}, {11, 14}, {13, 19}, {5, 6}, {20, 99}, {0, 0}};
+    static const int grades[LevelCount][2] = {{7, 9}, {9, 12}, {10, 12}, {5, 6}, {0, 0}, {0, 0}};
+    if (!IsLevel(level))
+        return {0, 0};
+    const int* range = useAge ? ages[level - 1] : grades[level - 1];
+    return {range[0], range[1]};
+}
+
+QString MatchUsingEvent(core::DataMaster& data, const QString& eventCode)
+{
+    if (CheckEventCode(eventCode) != EventCodeCheck::Valid || !IsMatchEventCode(eventCode.toInt()))
+        return {};
+    for (const auto& [key, flag] : data.ReadFieldByPrefix(core::Matc, QString(), MatcField::eventUsed(eventCode.toInt())))
+        if (!key.isEmpty() && ScoreValue(flag) != 0)
+            return key;
+    return {};
+}
+
+QString MatchUsingGroup(core::DataMaster& data, const QString& groupCode)
+{
+    if (groupCode.size() != GroupCodeLength)
+        return {};
+    // A county may share the group's code, so a translation counts only when its member is one
+    // of the group's.
+    for (const auto& [key, unused] : data.ReadFieldByPrefix(core::Tran, QString(), TranField::Key)) {
+        const QString memberKey = key.mid(MatchKeyLength);
+        if (memberKey.size() == MemberKeyLength && memberKey.startsWith(groupCode) &&
+            data.FindRecord(core::Gids, memberKey) && data.FindRecord(core::Matc, key.left(MatchKeyLength)))
+            return key.left(MatchKeyLength);
+    }
+    return {};
+}
+
 std::vector<Event> OfferedEvents(core::DataMaster& data)
 {
     std::vector<Event> events;

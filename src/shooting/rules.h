@@ -5,6 +5,8 @@
 #include <QString>
 
 #include <array>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace core {
@@ -55,6 +57,40 @@ void DeleteMatch(core::DataMaster& data, const QString& matchKey);
 // One entrant of a match: its Memb record, the translation of its member and its scores.
 void DeleteEntrant(core::DataMaster& data, const QString& matchKey, const QString& contestId,
                    const QString& memberKey);
+
+// The contest ID of a member in the match: the one its translation holds (whatever level was
+// chosen now), else a new one for `level`, with the entrant and translation records added when
+// missing. No ID and nothing written when the level has no free ID left.
+std::optional<QString> AssignContestId(core::DataMaster& data, const QString& matchKey, const QString& memberKey,
+                                       int level);
+
+// What a match holds, looked up by its key as a prefix.
+struct MatchPresence
+{
+    bool teamTypes = false;
+    bool entrants = false;
+    bool teams = false;
+    bool scores = false;
+};
+MatchPresence ReadMatchPresence(core::DataMaster& data, const QString& matchKey);
+// The menu items a selected match opens.
+struct MatchMenus
+{
+    bool defineTeamTypes = false;
+    bool fillTeams = false;
+    bool contestantEntry = false;
+    bool awardsAndScoring = false;
+    bool results = false;
+};
+MatchMenus MenusFor(int participantType, const MatchPresence& presence);
+
+// "Set Age/Grade Defaults": the minimum and maximum of level 1..6 by age or by grade.
+std::pair<int, int> AgeGradeDefault(bool useAge, int level);
+
+// The first match (key order) that still uses the event or the group: the event flagged in it,
+// or a member of the group entered in it. Empty when none does.
+QString MatchUsingEvent(core::DataMaster& data, const QString& eventCode);
+QString MatchUsingGroup(core::DataMaster& data, const QString& groupCode);
 
 // The level name of a level digit is LevelText (identifiers.h).
 

@@ -97,6 +97,12 @@ private slots:
     void deleteMatch();
     void deleteLargeMatch();
     void deleteEntrant();
+    void assignContestId_data();
+    void assignContestId();
+    void menus_data();
+    void menus();
+    void ageGradeDefaults();
+    void matchUsingEventOrGroup();
     void levelTest_data();
     void levelTest();
     void fieldMapsMatchTheLayouts_data();
@@ -601,6 +607,126 @@ void TestShootingKeys::deleteEntrant()
                           QStringLiteral("SS12080602011001"), QStringLiteral("SS12080602011002"),
                           QStringLiteral("SS12080602021001"), QStringLiteral("SS12080602021002")}));
     QCOMPARE(f.keys(core::Smid), QStringList({QStringLiteral("XYZ0001")}));
+}
+
+void TestShootingKeys::assignContestId_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("translated"); // the member's contest ID in Tran; "-" none
+    QTest::addColumn<QStringList>("entrants");
+    QTest::addColumn<QString>("expected");   // empty: refused
+    QTest::newRow("first entrant") << 1 << "-" << QStringList() << "1001";
+    QTest::newRow("next of the level") << 2 << "-" << split("1001,2001,2002") << "2003";
+    QTest::newRow("translation reused at another level") << 1 << "3002" << split("1001,3002") << "3002";
+    QTest::newRow("translation without its entrant") << 1 << "3002" << split("1001") << "3002";
+    QTest::newRow("translation without an ID") << 1 << "" << split("1001") << "1002";
+    QTest::newRow("level full") << 1 << "-" << split("1999") << "";
+}
+
+void TestShootingKeys::assignContestId()
+{
+    QFETCH(int, level);
+    QFETCH(QString, translated);
+    QFETCH(QStringList, entrants);
+    QFETCH(QString, expected);
+    Fixture& f = *m_fixture;
+    const QString member = QStringLiteral("XYZ0007");
+    f.add(core::Matc, match);
+    for (const QString& id : entrants)
+        f.add(core::Memb, EntrantKey(match, id));
+    if (translated != QLatin1String("-"))
+        f.add(core::Tran, TranslationKey(match, member), {{TranField::ContestId, translated}});
+    const QStringList entrantsBefore = f.keys(core::Memb);
+    const QStringList translationsBefore = f.keys(core::Tran);
+
+    QCOMPARE(AssignContestId(f.data, match, member, level).value_or(QString()), expected);
+
+    if (expected.isEmpty()) {
+        QCOMPARE(f.keys(core::Memb), entrantsBefore);
+        QCOMPARE(f.keys(core::Tran), translationsBefore);
+        return;
+    }
+    QVERIFY(f.data.FindRecord(core::Memb, EntrantKey(match, expected)));
+    QVERIFY(f.data.FindRecord(core::Tran, TranslationKey(match, member)));
+    QCOMPARE(f.data.ReadField(core::Tran, TranField::ContestId), expected);
+    QCOMPARE(f.keys(core::Tran).size(), 1);
+}
+
+void TestShootingKeys::menus_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("present"); // t team types, e entrants, m teams, s scores
+    QTest::addColumn<QString>("open");    // define, fill, entry, awards/scoring, results
+    QTest::newRow("new, teams") << 1 << "" << "D----";
+    QTest::newRow("new, individuals") << 2 << "" << "--E--";
+    QTest::newRow("no type") << 0 << "" << "-----";
+    QTest::newRow("team types") << 1 << "t" << "DF---";
+    QTest::newRow("entrants, teams") << 1 << "te" << "DFE--";
+    QTest::newRow("teams filled") << 1 << "tem" << "DFEA-";
+    QTest::newRow("entrants, individuals") << 2 << "e" << "--EA-";
+    QTest::newRow("teams without type 1") << 2 << "tm" << "-FE--";
+    QTest::newRow("scored") << 1 << "tems" << "DFEAR";
+}
+
+void TestShootingKeys::menus()
+{
+    QFETCH(int, type);
+    QFETCH(QString, present);
+    QFETCH(QString, open);
+    Fixture& f = *m_fixture;
+    f.add(core::Matc, match);
+    if (present.contains(QLatin1Char('t')))
+        f.add(core::Sstt, TeamTypeKey(match, 1, 1));
+    if (present.contains(QLatin1Char('e')))
+        f.add(core::Memb, EntrantKey(match, QStringLiteral("1001")));
+    if (present.contains(QLatin1Char('m')))
+        f.add(core::Sstm, TeamKey(TeamTypeKey(match, 1, 1), QStringLiteral("XYZ")));
+    if (present.contains(QLatin1Char('s')))
+        f.add(core::Sscs, ScoreKey(match, QStringLiteral("01"), QStringLiteral("1001")));
+    // Another match's records open nothing.
+    f.add(core::Sscs, ScoreKey(other, QStringLiteral("01"), QStringLiteral("1001")));
+    f.add(core::Sstt, TeamTypeKey(other, 1, 1));
+    const MatchMenus m = MenusFor(type, ReadMatchPresence(f.data, match));
+    const auto flag = [](bool on, char c) { return on ? QLatin1Char(c) : QLatin1Char('-'); };
+    const QString result = QString() + flag(m.defineTeamTypes, 'D') + flag(m.fillTeams, 'F') +
+                           flag(m.contestantEntry, 'E') + flag(m.awardsAndScoring, 'A') + flag(m.results, 'R');
+    QCOMPARE(result, open);
+}
+
+void TestShootingKeys::ageGradeDefaults()
+{
+    QCOMPARE(AgeGradeDefault(true, 1), std::make_pair(7, 12));
+    QCOMPARE(AgeGradeDefault(true, 5), std::make_pair(20, 99));
+    QCOMPARE(AgeGradeDefault(true, 6), std::make_pair(0, 0));
+    QCOMPARE(AgeGradeDefault(false, 2), std::make_pair(9, 12));
+    QCOMPARE(AgeGradeDefault(false, 4), std::make_pair(5, 6));
+    QCOMPARE(AgeGradeDefault(false, 5), std::make_pair(0, 0));
+}
+
+void TestShootingKeys::matchUsingEventOrGroup()
+{
+    Fixture& f = *m_fixture;
+    f.add(core::Matc, match, {{MatcField::eventUsed(1), QStringLiteral("1")}});
+    f.add(core::Matc, other, {{MatcField::eventUsed(1), QStringLiteral("0")},
+                              {MatcField::eventUsed(2), QStringLiteral("2")}});
+    f.add(core::Even, QStringLiteral("01"));
+    f.add(core::Even, QStringLiteral("02"));
+    f.add(core::Even, QStringLiteral("03"));
+    f.add(core::Even, QStringLiteral("41"));
+    QCOMPARE(MatchUsingEvent(f.data, QStringLiteral("01")), match);
+    QCOMPARE(MatchUsingEvent(f.data, QStringLiteral("02")), other);
+    QCOMPARE(MatchUsingEvent(f.data, QStringLiteral("03")), QString());
+    QCOMPARE(MatchUsingEvent(f.data, QStringLiteral("41")), QString());
+
+    f.add(core::Grou, QStringLiteral("ABC"));
+    f.add(core::Grou, QStringLiteral("DEF"));
+    f.add(core::Gids, QStringLiteral("ABC0001"));
+    f.add(core::Gids, QStringLiteral("DEF0001"));
+    f.add(core::Smid, QStringLiteral("DEF0002")); // a county with the group's code
+    f.add(core::Tran, TranslationKey(other, QStringLiteral("ABC0001")), {{TranField::ContestId, QStringLiteral("1001")}});
+    f.add(core::Tran, TranslationKey(match, QStringLiteral("DEF0002")), {{TranField::ContestId, QStringLiteral("1001")}});
+    QCOMPARE(MatchUsingGroup(f.data, QStringLiteral("ABC")), other);
+    QCOMPARE(MatchUsingGroup(f.data, QStringLiteral("DEF")), QString());
 }
 
 void TestShootingKeys::levelTest_data()
