@@ -17,12 +17,71 @@
 #include "utilities/ui/utilitieswindow.h"
 
 #include <QApplication>
+#include <QSocketNotifier>
 
+#include <csignal>
+#include <fcntl.h>
 #include <functional>
+#include <memory>
+#include <unistd.h>
 
 namespace app {
 
 using platform::Dialogs;
+
+namespace {
+// A logout or shutdown ends the run the way "Exit" does, so Saves is written and the flag file
+// goes; the handler only wakes the event loop through a pipe.
+int terminationPipe[2] = {-1, -1};
+
+extern "C" void onTermination(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(terminationPipe[1], &byte, 1);
+}
+
+class TerminationWatch
+{
+public:
+    explicit TerminationWatch(core::Screens& screens)
+    {
+        if (::pipe2(terminationPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+            return;
+        m_notifier = std::make_unique<QSocketNotifier>(terminationPipe[0], QSocketNotifier::Read);
+        QObject::connect(m_notifier.get(), &QSocketNotifier::activated, &screens, [&screens] {
+            char byte;
+            while (::read(terminationPipe[0], &byte, 1) > 0) {
+            }
+            screens.Exit();
+        });
+        struct sigaction action = {};
+        action.sa_handler = onTermination;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        for (int i = 0; i < SignalCount; ++i)
+            sigaction(Signals[i], &action, &m_previous[i]);
+    }
+    ~TerminationWatch()
+    {
+        if (!m_notifier)
+            return;
+        for (int i = 0; i < SignalCount; ++i)
+            sigaction(Signals[i], &m_previous[i], nullptr);
+        m_notifier.reset();
+        ::close(terminationPipe[0]);
+        ::close(terminationPipe[1]);
+        terminationPipe[0] = terminationPipe[1] = -1;
+    }
+    TerminationWatch(const TerminationWatch&) = delete;
+    TerminationWatch& operator=(const TerminationWatch&) = delete;
+
+private:
+    static constexpr int SignalCount = 3;
+    static constexpr int Signals[SignalCount] = {SIGTERM, SIGHUP, SIGINT};
+    std::unique_ptr<QSocketNotifier> m_notifier;
+    struct sigaction m_previous[SignalCount] = {};
+};
+} // namespace
 
 Windows::Windows(core::Screens& screens)
 {
@@ -98,6 +157,7 @@ int RunProgram()
     QString error;
     try {
         Windows windows(screens);
+        TerminationWatch watch(screens);
         screens.ShowScreen({core::MainScreen});
         code = QApplication::exec();
         if (!program.closing) {
@@ -110,6 +170,8 @@ int RunProgram()
         error = e.message();
     } catch (const std::exception& e) {
         error = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        error = QStringLiteral("The program met an error it cannot describe and will close.");
     }
     if (!error.isEmpty()) {
         Dialogs::error(error);

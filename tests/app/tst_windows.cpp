@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <csignal>
 #include <functional>
 #include <map>
 
@@ -25,12 +26,13 @@ QAction* action(QWidget* window, const char* name)
 }
 
 // Once the main window's start-up task has run: does `work` on it, then presses Exit unless
-// the work ended the run itself; so a run of the program entry ends by itself.
-void exitWhenReady(std::function<void(core::MainWindow*)> work = {})
+// the work ended the run itself (or asked for its end: `thenExit` false); so a run of the
+// program entry ends by itself.
+void exitWhenReady(std::function<void(core::MainWindow*)> work = {}, bool thenExit = true)
 {
     auto* poll = new QTimer;
     poll->setInterval(20);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, work] {
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, work, thenExit] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             auto* main = qobject_cast<core::MainWindow*>(w);
             if (main && main->startupTasksDone()) {
@@ -38,7 +40,7 @@ void exitWhenReady(std::function<void(core::MainWindow*)> work = {})
                 poll->deleteLater();
                 if (work)
                     work(main);
-                if (!main->program().exited)
+                if (thenExit && !main->program().exited)
                     main->findChild<QAction*>(QStringLiteral("gotoExit"))->trigger();
                 return;
             }
@@ -268,6 +270,25 @@ private slots:
         QCOMPARE(QDir(state).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{QStringLiteral("Saves")}
                                                                               << QStringLiteral("Shells"));
         QCOMPARE(QDir(state).entryList({QStringLiteral("*.part")}, QDir::Files), QStringList());
+    }
+
+    // A logout or shutdown ends the run in order: Saves written, the flag file gone.
+    void terminationSignalEndsTheRun()
+    {
+        testsupport::TestEnv env;
+        const auto paths = env.install();
+        exitWhenReady(
+            [](core::MainWindow* main) {
+                main->program().data().AddRecord(core::Team, QStringLiteral("KEPT"));
+                ::raise(SIGTERM);
+            },
+            false);
+        QCOMPARE(app::RunProgram(), 0);
+        QVERIFY(!QFile::exists(env.host(paths.flagFile())));
+        QVERIFY(readHost(env.host(paths.progressLog())).contains("Marvolen closed at "));
+        core::Program next(paths);
+        next.RunStartupSequence();
+        QVERIFY(next.data().FindRecord(core::Team, QStringLiteral("KEPT")));
     }
 
     // A scan that loses its place stops the program through the exit sequence.
