@@ -1,0 +1,31 @@
+#pragma once
+
+#include "shooting/rules.h"
+
+#include <QWidget>
+
+namespace core {
+class Program;
+}
+
+namespace shooting {
+
+class CountyEntryPanel : public QWidget
+{
+    Q_OBJECT
+public:
+    CountyEntryPanel(core::Program& program, const Match& match, QWidget* parent = nullptr);
+
+    void open();
+    // False when the user keeps an unsaved entrant.
+    bool leave();
+
+signals:
+    void exitRequested();
+
+private:
+    core::Program& m_program;
+    const Match& m_match;
+};
+
+} // namespace shooting
