@@ -236,6 +236,12 @@ void Program::writeSnapshot()
         if (onSnapshotProgress)
             onSnapshotProgress(t, 30);
     }
+    // What only the old snapshot holds (a table missing from the data folder, companions
+    // of other versions) stays in Saves, as it did when Saves was overwritten file by file.
+    const QStringList copied = Files::list(staging);
+    for (const QString& name : Files::list(m_paths.savesFolder()))
+        if (!copied.contains(name, Qt::CaseInsensitive) && !name.endsWith(QLatin1String(".part")))
+            Files::copyReplacing(m_paths.savesFolder() + name, staging + name);
     // Only a whole snapshot takes the place of the old one.
     Files::replaceFolder(staging, m_paths.savesFolder(), m_paths.savesPreviousFolder());
     if (onSnapshotProgress)

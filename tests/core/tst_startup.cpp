@@ -393,6 +393,24 @@ private slots:
         QVERIFY(next.data().FindRecord(core::Team, QStringLiteral("OLD")));
     }
 
+    void snapshotKeepsWhatOnlySavesHolds()
+    {
+        testsupport::TestEnv env;
+        const auto paths = env.install();
+        cleanRun(paths, [](Program& p) { p.data().AddRecord(core::Card, QStringLiteral("KEPT")); });
+        platform::Files::createEmpty(paths.savesFolder() + QStringLiteral("Notes.txt"));
+        // A table that is missing from the data folder and has no shell either.
+        QVERIFY(QFile::remove(env.host(paths.shellsFolder() + QStringLiteral("Card1.db"))));
+        Program p(paths);
+        p.RunStartupSequence();
+        QVERIFY(QFile::remove(env.host(paths.stateFolder() + QStringLiteral("Card1.db"))));
+        p.ExitProgram();
+        QVERIFY(QFile::exists(env.host(paths.savesFolder() + QStringLiteral("Notes.txt"))));
+        Program next(paths);
+        next.RunStartupSequence();
+        QVERIFY(next.data().FindRecord(core::Card, QStringLiteral("KEPT")));
+    }
+
     void updateDiskAfterFailedSnapshotKeepsTheChanges()
     {
         testsupport::TestEnv env;
