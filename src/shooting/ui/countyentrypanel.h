@@ -21,6 +21,10 @@ public:
     bool leave();
 
 signals:
+    // An entrant was saved or removed: the menus that depend on what the match holds change.
+    void matchChanged();
+    void groupEntryRequested(); // its "Non 4H Contestant Entry" button
+    void printRequested(); // "Print Contestant/Event List"
     void exitRequested();
 
 private:

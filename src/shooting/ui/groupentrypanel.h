@@ -21,6 +21,9 @@ public:
     bool leave();
 
 signals:
+    // An entrant was saved or removed: the menus that depend on what the match holds change.
+    void matchChanged();
+    void countyEntryRequested(); // its "4H Contestant Entry" button
     void exitRequested();
 
 private:

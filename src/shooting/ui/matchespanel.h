@@ -23,6 +23,7 @@ public:
 
 signals:
     void matchChanged();
+    // The matches screen has no entry buttons; the entry screens reach each other by their own.
     void countyEntryRequested();
     void groupEntryRequested();
     void exitRequested();
