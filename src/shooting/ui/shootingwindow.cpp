@@ -1,14 +1,167 @@
 #include "shooting/ui/shootingwindow.h"
 
+#include "core/datamaster.h"
+#include "core/program.h"
 #include "core/ui/screens.h"
+#include "platform/dialogs.h"
+#include "shooting/ui/addmemberpanel.h"
+#include "shooting/ui/countyentrypanel.h"
+#include "shooting/ui/eventspanel.h"
+#include "shooting/ui/groupentrypanel.h"
+#include "shooting/ui/groupspanel.h"
+#include "shooting/ui/matchespanel.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QStackedWidget>
 
 namespace shooting {
 
 ShootingWindow::ShootingWindow(core::Screens& screens)
-    : core::WorkWindow(screens, core::ShootingScreen, QStringLiteral("Shooting Sports Contests..."), 7)
+    : core::WorkWindow(screens, core::ShootingScreen, QStringLiteral("Shooting Sports Judging Contests..."), 7)
 {
     setObjectName(QStringLiteral("shooting"));
-    setPendingNote(QStringLiteral("The working screens of this window are being built; only the Goto menu works yet."));
+    m_matches = new MatchesPanel(program(), m_match);
+    addPanel(m_matches, QStringLiteral("matchesPanel"));
+    m_events = new EventsPanel(program());
+    addPanel(m_events, QStringLiteral("eventsPanel"));
+    m_countyEntry = new CountyEntryPanel(program(), m_match);
+    addPanel(m_countyEntry, QStringLiteral("countyEntryPanel"));
+    m_groupEntry = new GroupEntryPanel(program(), m_match);
+    addPanel(m_groupEntry, QStringLiteral("groupEntryPanel"));
+    m_groups = new GroupsPanel(program(), m_match);
+    addPanel(m_groups, QStringLiteral("groupsPanel"));
+    m_addMember = new AddMemberPanel(program());
+    addPanel(m_addMember, QStringLiteral("addMemberPanel"));
+
+    QMenuBar* bar = menuBar();
+    QMenu* support = bar->addMenu(QStringLiteral("Support Data"));
+    support->setObjectName(QStringLiteral("supportDataMenu"));
+    connect(addItem(support, QStringLiteral("Events"), QStringLiteral("eventsItem")), &QAction::triggered, this,
+            [this] { openPanel(m_events, [this] { m_events->open(); }); });
+    connect(addItem(support, QStringLiteral("Groups"), QStringLiteral("groupsItem")), &QAction::triggered, this,
+            [this] { openPanel(m_groups, [this] { m_groups->open(); }); });
+    m_addMemberItem = addItem(support, QStringLiteral("Add 4H Member"), QStringLiteral("addMemberItem"));
+    connect(m_addMemberItem, &QAction::triggered, this,
+            [this] { openPanel(m_addMember, [this] { m_addMember->open(); }); });
+
+    connect(addItem(nullptr, QStringLiteral("Create/Review Matches"), QStringLiteral("matchesItem")),
+            &QAction::triggered, this, [this] { openPanel(m_matches, [this] { m_matches->open(); }); });
+
+    m_defineTeamTypesItem = addLaterItem(nullptr, QStringLiteral("Define Team Types"), QStringLiteral("defineTeamTypesItem"));
+    const QString hint = QStringLiteral("This screen allows you to enter all of the needed informtion that will control "
+                                        "how a team can be filled with contestants after [Contestant Entry]");
+    m_defineTeamTypesItem->setToolTip(hint);
+    m_defineTeamTypesItem->setStatusTip(hint);
+
+    m_contestantEntryMenu = bar->addMenu(QStringLiteral("Contestant Entry"));
+    m_contestantEntryMenu->setObjectName(QStringLiteral("contestantEntryMenu"));
+    m_contestantEntryMenu->menuAction()->setObjectName(QStringLiteral("contestantEntryItem"));
+    m_viaCountiesItem = addItem(m_contestantEntryMenu, QStringLiteral("Via Counties (4H)"), QStringLiteral("viaCountiesItem"));
+    connect(m_viaCountiesItem, &QAction::triggered, this, &ShootingWindow::showCountyEntry);
+    connect(addItem(m_contestantEntryMenu, QStringLiteral("Via Groups (Non 4H)"), QStringLiteral("viaGroupsItem")),
+            &QAction::triggered, this, &ShootingWindow::showGroupEntry);
+
+    m_fillTeamsItem = addLaterItem(nullptr, QStringLiteral("Fill Teams"), QStringLiteral("fillTeamsItem"));
+    m_awardsItem = addLaterItem(nullptr, QStringLiteral("Awards"), QStringLiteral("awardsItem"));
+    m_scoringItem = addLaterItem(nullptr, QStringLiteral("Scoring"), QStringLiteral("scoringItem"));
+    m_resultsItem = addLaterItem(nullptr, QStringLiteral("Results"), QStringLiteral("resultsItem"));
+
+    // Counties and 4-H members come only with the support data of the membership program.
+    m_viaCountiesItem->setEnabled(program().supportDataPresent);
+    m_addMemberItem->setEnabled(program().supportDataPresent);
+
+    connect(m_matches, &MatchesPanel::matchChanged, this, &ShootingWindow::matchChanged);
+    connect(m_matches, &MatchesPanel::countyEntryRequested, this, &ShootingWindow::showCountyEntry);
+    connect(m_matches, &MatchesPanel::groupEntryRequested, this, &ShootingWindow::showGroupEntry);
+    connect(m_matches, &MatchesPanel::exitRequested, this, &ShootingWindow::showPicture);
+    connect(m_countyEntry, &CountyEntryPanel::matchChanged, this, &ShootingWindow::matchChanged);
+    connect(m_countyEntry, &CountyEntryPanel::groupEntryRequested, this, &ShootingWindow::showGroupEntry);
+    connect(m_countyEntry, &CountyEntryPanel::printRequested, this, [] {
+        platform::Dialogs::information(laterScreenMessage(QStringLiteral("Report County(ies) Selection")));
+    });
+    connect(m_countyEntry, &CountyEntryPanel::exitRequested, this, &ShootingWindow::showPicture);
+    connect(m_groupEntry, &GroupEntryPanel::matchChanged, this, &ShootingWindow::matchChanged);
+    connect(m_groupEntry, &GroupEntryPanel::countyEntryRequested, this, &ShootingWindow::showCountyEntry);
+    connect(m_groupEntry, &GroupEntryPanel::exitRequested, this, &ShootingWindow::showPicture);
+    connect(m_events, &EventsPanel::exitRequested, this, &ShootingWindow::showPicture);
+    connect(m_groups, &GroupsPanel::exitRequested, this, &ShootingWindow::showPicture);
+    connect(m_addMember, &AddMemberPanel::exitRequested, this, &ShootingWindow::showPicture);
+    matchChanged();
+}
+
+QString ShootingWindow::laterScreenMessage(const QString& screen)
+{
+    return QStringLiteral("The ") + screen + QStringLiteral(" screen comes in a later version of this build.");
+}
+
+QAction* ShootingWindow::addItem(QMenu* menu, const QString& text, const QString& name)
+{
+    QAction* action = menu ? menu->addAction(text) : menuBar()->addAction(text);
+    action->setObjectName(name);
+    return action;
+}
+
+QAction* ShootingWindow::addLaterItem(QMenu* menu, const QString& text, const QString& name)
+{
+    QAction* action = addItem(menu, text, name);
+    connect(action, &QAction::triggered, this, [this, text] {
+        if (leaveShownPanel())
+            platform::Dialogs::information(laterScreenMessage(text));
+    });
+    return action;
+}
+
+void ShootingWindow::openPanel(QWidget* panel, const std::function<void()>& open)
+{
+    if (!leaveShownPanel())
+        return;
+    open();
+    showPanel(panel);
+}
+
+void ShootingWindow::showCountyEntry()
+{
+    if (!program().supportDataPresent)
+        return;
+    openPanel(m_countyEntry, [this] { m_countyEntry->open(); });
+}
+
+void ShootingWindow::showGroupEntry()
+{
+    openPanel(m_groupEntry, [this] { m_groupEntry->open(); });
+}
+
+void ShootingWindow::matchChanged()
+{
+    core::DataMaster& data = program().data();
+    MatchMenus menus;
+    if (!m_match.key.isEmpty() && data.FindRecord(core::Matc, m_match.key))
+        menus = MenusFor(m_match.participantType, ReadMatchPresence(data, m_match.key));
+    m_defineTeamTypesItem->setEnabled(menus.defineTeamTypes);
+    m_contestantEntryMenu->menuAction()->setEnabled(menus.contestantEntry);
+    m_fillTeamsItem->setEnabled(menus.fillTeams);
+    m_awardsItem->setEnabled(menus.awardsAndScoring);
+    m_scoringItem->setEnabled(menus.awardsAndScoring);
+    m_resultsItem->setEnabled(menus.results);
+}
+
+bool ShootingWindow::leaveShownPanel()
+{
+    QWidget* shown = panels()->currentWidget();
+    if (shown == m_matches)
+        return m_matches->leave();
+    if (shown == m_countyEntry)
+        return m_countyEntry->leave();
+    if (shown == m_groupEntry)
+        return m_groupEntry->leave();
+    if (shown == m_events)
+        return m_events->leave();
+    if (shown == m_groups)
+        return m_groups->leave();
+    if (shown == m_addMember)
+        return m_addMember->leave();
+    return true;
 }
 
 } // namespace shooting

@@ -1,15 +1,74 @@
 #pragma once
 
 #include "core/ui/workwindow.h"
+#include "shooting/rules.h"
+
+#include <QString>
+
+#include <functional>
+
+class QAction;
+class QMenu;
 
 namespace shooting {
 
-// The shooting sports window: events, groups, matches, teams, scores and awards.
+class AddMemberPanel;
+class CountyEntryPanel;
+class EventsPanel;
+class GroupEntryPanel;
+class GroupsPanel;
+class MatchesPanel;
+
+// The shooting sports window: events, groups, matches, entrants, teams, scores and awards.
+// It keeps the current match and opens the menu items by what the match holds.
 class ShootingWindow : public core::WorkWindow
 {
     Q_OBJECT
 public:
     explicit ShootingWindow(core::Screens& screens);
+
+    Match& match() { return m_match; }
+    EventsPanel* eventsPanel() const { return m_events; }
+    GroupsPanel* groupsPanel() const { return m_groups; }
+    AddMemberPanel* addMemberPanel() const { return m_addMember; }
+    MatchesPanel* matchesPanel() const { return m_matches; }
+    CountyEntryPanel* countyEntryPanel() const { return m_countyEntry; }
+    GroupEntryPanel* groupEntryPanel() const { return m_groupEntry; }
+
+    // The message a menu item of a screen not built yet shows.
+    static QString laterScreenMessage(const QString& screen);
+
+public slots:
+    // Sets the menu items that depend on the current match by the records it holds.
+    void matchChanged();
+
+protected:
+    // The shown panel agrees to be left (an unsaved entrant the user keeps says no).
+    bool leaveShownPanel() override;
+
+private:
+    QAction* addItem(QMenu* menu, const QString& text, const QString& name);
+    QAction* addLaterItem(QMenu* menu, const QString& text, const QString& name);
+    // Leaves the shown panel, then opens and shows `panel`; nothing when the shown one stays.
+    void openPanel(QWidget* panel, const std::function<void()>& open);
+    void showCountyEntry();
+    void showGroupEntry();
+
+    Match m_match;
+    EventsPanel* m_events;
+    GroupsPanel* m_groups;
+    AddMemberPanel* m_addMember;
+    MatchesPanel* m_matches;
+    CountyEntryPanel* m_countyEntry;
+    GroupEntryPanel* m_groupEntry;
+    QAction* m_viaCountiesItem = nullptr;
+    QAction* m_addMemberItem = nullptr;
+    QAction* m_defineTeamTypesItem = nullptr;
+    QMenu* m_contestantEntryMenu = nullptr;
+    QAction* m_fillTeamsItem = nullptr;
+    QAction* m_awardsItem = nullptr;
+    QAction* m_scoringItem = nullptr;
+    QAction* m_resultsItem = nullptr;
 };
 
 } // namespace shooting
