@@ -1,13 +1,17 @@
 #include "core/datamaster.h"
 #include "core/program.h"
+#include "core/ui/screens.h"
 #include "judging/contest.h"
 #include "judging/fields.h"
 #include "judging/scoring.h"
+#include "judging/ui/judgingwindow.h"
 #include "judging/ui/manualscoringpanel.h"
 #include "judgingfixture.h"
 #include "panelkit.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QMenu>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -100,6 +104,7 @@ private slots:
     void reselectKeepsAPendingPlacing();
     void pendingPlacingIsStored_data();
     void pendingPlacingIsStored();
+    void exitFromTheWindowStoresPendingPlacing();
     void placingWithoutOfficial();
     void typedScores();
     void leavingWithoutSaving();
@@ -286,6 +291,38 @@ void TestManualScoring::pendingPlacingIsStored()
         QCOMPARE(f.panel->scoreKey(), placing + "JI602a");
         QCOMPARE(f.read(placing + "JI602a", ScorField::Entry), QString());
     }
+}
+
+// "Exit" from the judging window's menu closes the tables before the screen is hidden: a placing
+// key still waiting for its automatic save is stored first, and the next start finds it.
+void TestManualScoring::exitFromTheWindowStoresPendingPlacing()
+{
+    Fixture f;
+    f.panel.reset();
+    f.add(core::Awar, contestKey + "ST001", {{AwarField::Number, "001"}}); // scoring opens with an award
+    f.select();
+    core::Screens screens(f.program);
+    JudgingWindow window(screens);
+    window.contest() = f.contest;
+    window.contestChanged();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.findChild<QAction*>(QStringLiteral("manualScoringItem"))->trigger();
+    QWidget* panel = window.manualScoringPanel();
+    QVERIFY(clickLine(child<QListWidget>(panel, QStringLiteral("mainList")), placing));
+    click(panel, QStringLiteral("levelJI"));
+    click(panel, QStringLiteral("buildList"));
+    click(panel, QStringLiteral("sort1"));
+    QTRY_COMPARE(f.focused(), QStringLiteral("entry"));
+    f.key("c");
+    window.gotoMenu()->findChild<QAction*>(QStringLiteral("gotoExit"))->trigger();
+    QVERIFY(f.program.exited);
+
+    core::Program again(f.paths);
+    again.RunStartupSequence();
+    QVERIFY(again.data().FindRecord(core::Scor, placing + "JI601a"));
+    QCOMPARE(again.data().ReadField(core::Scor, ScorField::Entry), QStringLiteral("C"));
+    QCOMPARE(again.data().ReadField(core::Scor, ScorField::Score), QStringLiteral("47"));
 }
 
 void TestManualScoring::placingWithoutOfficial()

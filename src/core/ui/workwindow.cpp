@@ -81,9 +81,11 @@ void WorkWindow::showEvent(QShowEvent* event)
 
 void WorkWindow::closeEvent(QCloseEvent* event)
 {
-    // Closing any window by the window system ends the run in order.
+    // Closing any window by the window system ends the run in order, leaving its panel first
+    // as "Exit" does.
     event->ignore();
-    m_screens.Exit();
+    if (leaveShownPanel())
+        m_screens.Exit();
 }
 
 void WorkWindow::resizeEvent(QResizeEvent* event)

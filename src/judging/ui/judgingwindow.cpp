@@ -209,6 +209,9 @@ bool JudgingWindow::leaveShownPanel()
 {
     if (panels()->currentWidget() == m_teams)
         return m_teams->leave();
+    // The exit sequence closes the tables before the screen is hidden.
+    if (panels()->currentWidget() == m_manual)
+        m_manual->flushPendingSave();
     return true;
 }
 

@@ -54,6 +54,8 @@ public:
     static QString conversionMessage(const QString& text);
     static QString deleteQuestion();
     static QString laterScoringMessage(int classType);
+    // Stores a placing key still waiting for its automatic save, without moving on.
+    void flushPendingSave();
 
 signals:
     void contestChanged();
@@ -74,7 +76,6 @@ private:
     void entryLeft(const QString& text);
     void save();
     bool storeScore();
-    void flushPendingSave();
     void deleteScore();
     void setLettersEnabled(bool enabled);
     void clearSorts(bool enabled);
