@@ -1,35 +1,27 @@
 #pragma once
 
-#include "shooting/rules.h"
-
-#include <QWidget>
-
-namespace core {
-class Program;
-}
+#include "shooting/ui/entrypanel.h"
 
 namespace shooting {
 
-class CountyEntryPanel : public QWidget
+// Entry of 4-H members of a county into the match.
+class CountyEntryPanel : public EntryPanel
 {
     Q_OBJECT
 public:
     CountyEntryPanel(core::Program& program, const Match& match, QWidget* parent = nullptr);
 
-    void open();
-    // False when the user keeps an unsaved entrant.
-    bool leave();
+    static QString noSupportDataMessage();
 
 signals:
-    // An entrant was saved or removed: the menus that depend on what the match holds change.
-    void matchChanged();
     void groupEntryRequested(); // its "Non 4H Contestant Entry" button
-    void printRequested(); // "Print Contestant/Event List"
-    void exitRequested();
+    void printRequested();      // "Print Contestant/Event List"
 
-private:
-    core::Program& m_program;
-    const Match& m_match;
+protected:
+    QStringList sourceLines() override;
+    QStringList memberLines(const QString& code, bool levelTest) override;
+    bool readMember(const QString& memberKey, Member& member) override;
+    bool guardsUnsaved() const override { return true; }
 };
 
 } // namespace shooting

@@ -1,34 +1,24 @@
 #pragma once
 
-#include "shooting/rules.h"
-
-#include <QWidget>
-
-namespace core {
-class Program;
-}
+#include "shooting/ui/entrypanel.h"
 
 namespace shooting {
 
-class GroupEntryPanel : public QWidget
+// Entry of members of the locally kept groups (non 4-H participants) into the match.
+class GroupEntryPanel : public EntryPanel
 {
     Q_OBJECT
 public:
     GroupEntryPanel(core::Program& program, const Match& match, QWidget* parent = nullptr);
 
-    void open();
-    // False when the user keeps an unsaved entrant.
-    bool leave();
-
 signals:
-    // An entrant was saved or removed: the menus that depend on what the match holds change.
-    void matchChanged();
     void countyEntryRequested(); // its "4H Contestant Entry" button
-    void exitRequested();
 
-private:
-    core::Program& m_program;
-    const Match& m_match;
+protected:
+    QStringList sourceLines() override;
+    QStringList memberLines(const QString& code, bool levelTest) override;
+    bool readMember(const QString& memberKey, Member& member) override;
+    bool guardsUnsaved() const override { return false; }
 };
 
 } // namespace shooting
