@@ -146,8 +146,9 @@ EventsPanel::EventsPanel(core::Program& program, QWidget* parent) : QWidget(pare
                 return nullptr;
             return m_save->isEnabled() ? m_save : m_exit;
         });
-    for (QLineEdit* box : {m_maxTeamMembers, m_scoresConsidered, m_maxTotal})
+    for (QLineEdit* box : {m_name, m_maxTeamMembers, m_scoresConsidered, m_maxTotal})
         connect(box, &QLineEdit::textChanged, this, &EventsPanel::updateSave);
+    connect(m_useXs, &QCheckBox::toggled, this, &EventsPanel::updateSave);
     for (QLineEdit* box : m_scoreNames)
         connect(box, &QLineEdit::textChanged, this, &EventsPanel::updateSave);
     connect(m_list, &QListWidget::itemClicked, this, &EventsPanel::chooseLine);
