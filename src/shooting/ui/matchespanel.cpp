@@ -369,6 +369,9 @@ void MatchesPanel::setDefaults()
 void MatchesPanel::chooseParticipantType(int type)
 {
     m_participantType = type;
+    // The type may come after the events; Save then opens as an event click would open it.
+    if (!m_shownKey.isEmpty() && anyEvent() && anyLevel())
+        m_save->setEnabled(true);
 }
 
 void MatchesPanel::save()
