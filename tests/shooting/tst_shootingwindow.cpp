@@ -126,7 +126,9 @@ private slots:
     void menusAndSupportData();
     void matchMenus_data();
     void matchMenus();
+    void selectingAMatchSetsTheMenus();
     void panelsAndLaterScreens();
+    void unsavedEntrantKeepsItsPanel();
     void eventCodeRefused_data();
     void eventCodeRefused();
     void eventSavedAndReadBack();
@@ -219,6 +221,28 @@ void TestShootingWindow::matchMenus()
         QVERIFY2(!f.item(name)->isEnabled(), name);
 }
 
+void TestShootingWindow::selectingAMatchSetsTheMenus()
+{
+    Fixture f;
+    f.add(core::Matc, matchKey, {{MatcField::Title, "Fall"}, {MatcField::ParticipantType, "1"}});
+    f.add(core::Sstt, matchKey + "100001");
+    f.add(core::Matc, QStringLiteral("SS12080602"), {{MatcField::Title, "Winter"}, {MatcField::ParticipantType, "2"}});
+    f.item("matchesItem")->trigger();
+    QWidget* p = f.shown();
+    QCOMPARE(p->objectName(), QStringLiteral("matchesPanel"));
+    click(p, QStringLiteral("listMatches"));
+    QVERIFY(clickLine(child<QListWidget>(p, QStringLiteral("matchList")), matchKey));
+    QCOMPARE(f.window->match().key, matchKey);
+    QVERIFY(f.item("defineTeamTypesItem")->isEnabled());
+    QVERIFY(f.item("fillTeamsItem")->isEnabled());
+    QVERIFY(!f.item("contestantEntryItem")->isEnabled());
+    QVERIFY(!f.item("awardsItem")->isEnabled());
+    QVERIFY(clickLine(child<QListWidget>(p, QStringLiteral("matchList")), QStringLiteral("SS12080602")));
+    QVERIFY(!f.item("defineTeamTypesItem")->isEnabled());
+    QVERIFY(!f.item("fillTeamsItem")->isEnabled());
+    QVERIFY(f.item("contestantEntryItem")->isEnabled());
+}
+
 void TestShootingWindow::panelsAndLaterScreens()
 {
     Fixture f;
@@ -261,6 +285,42 @@ void TestShootingWindow::panelsAndLaterScreens()
         click(f.shown(), QStringLiteral("exit"));
         QCOMPARE(f.shown()->objectName(), QStringLiteral("picture"));
     }
+}
+
+void TestShootingWindow::unsavedEntrantKeepsItsPanel()
+{
+    Fixture f;
+    f.add(core::Matc, matchKey,
+          {{MatcField::levelUsed(1), "1"}, {MatcField::eventUsed(1), "1"}, {MatcField::ParticipantType, "2"}});
+    f.add(core::Even, QStringLiteral("01"), {{EvenField::Name, "Air Rifle"}, {EvenField::scoreName(1), "Prone"}});
+    QVERIFY(ReadMatch(f.data, matchKey, f.window->match()));
+    f.window->matchChanged();
+    f.item("viaCountiesItem")->trigger();
+    QWidget* p = f.shown();
+    QCOMPARE(p->objectName(), QStringLiteral("countyEntryPanel"));
+    click(p, QStringLiteral("level1"));
+    QVERIFY(clickLine(child<QListWidget>(p, QStringLiteral("countyList")), QStringLiteral("XYZ")));
+    click(p, QStringLiteral("skipLevelTest"));
+    QVERIFY(clickLine(child<QListWidget>(p, QStringLiteral("memberList")), QStringLiteral("XYZ0120")));
+    f.env.dialogs.clear();
+
+    // The entrant is not saved: a No keeps the entry screen, for the menu and for the Goto exit.
+    f.env.dialogs.answer(Dialogs::No);
+    f.item("eventsItem")->trigger();
+    QCOMPARE(f.env.dialogs.shown.size(), 1);
+    QCOMPARE(f.env.dialogs.shown.first().kind, Dialogs::Kind::Confirmation);
+    QCOMPARE(f.shown(), p);
+    f.env.dialogs.answer(Dialogs::No);
+    f.item("matchesItem")->trigger();
+    QCOMPARE(f.env.dialogs.shown.size(), 2);
+    QCOMPARE(f.shown(), p);
+    f.env.dialogs.answer(Dialogs::No);
+    f.item("gotoExit")->trigger();
+    QVERIFY(!f.program.closing);
+    QCOMPARE(f.shown(), p);
+
+    f.item("groupsItem")->trigger();
+    QCOMPARE(f.shown()->objectName(), QStringLiteral("groupsPanel"));
 }
 
 void TestShootingWindow::eventCodeRefused_data()
