@@ -277,6 +277,12 @@ void TestShootingWindow::panelsAndLaterScreens()
         f.item(name)->trigger();
         QCOMPARE(f.shown()->objectName(), QString::fromLatin1(panel));
     }
+    // The county selection of the entry list comes later too.
+    f.env.dialogs.clear();
+    click(f.shown(), QStringLiteral("printList"));
+    QCOMPARE(f.env.dialogs.texts(),
+             QStringList{"The Report County(ies) Selection screen comes in a later version of this build."});
+    QCOMPARE(f.shown()->objectName(), QStringLiteral("countyEntryPanel"));
     for (const auto& [name, panel] : panels) {
         if (QString::fromLatin1(panel).endsWith(QStringLiteral("EntryPanel")) || QString::fromLatin1(panel) == "matchesPanel")
             continue;
