@@ -47,7 +47,10 @@ AddMemberPanel::AddMemberPanel(core::Program& program, QWidget* parent) : QWidge
         form->addRow(QString::fromLatin1(captions[i]), box);
     }
     m_add = core::NamedButton(QStringLiteral("Add New Member"), QStringLiteral("addMember"), m_memberBox);
-    form->addRow(m_add);
+    auto* addRow = new QHBoxLayout;
+    addRow->addWidget(m_add);
+    addRow->addStretch(1);
+    form->addRow(addRow);
     m_return = core::NamedButton(QStringLiteral("Return"), QStringLiteral("exit"), this);
 
     auto* left = new QVBoxLayout;
