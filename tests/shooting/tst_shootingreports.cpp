@@ -138,6 +138,7 @@ private slots:
     void scoreSheet();
     void eventContestantList_data();
     void eventContestantList();
+    void totalsFollowTheShownScoreNames();
     void contestantListOverTwoPages();
     void unwritableFile_data();
     void unwritableFile();
@@ -226,6 +227,20 @@ void TestShootingReports::eventContestantList()
     QCOMPARE(from(lines, expected.first()).mid(0, expected.size()), expected);
     QCOMPARE(lines.last(), QString(core::Edition::footerLine()).replace(QStringLiteral("  "), QStringLiteral(" ")));
     QCOMPARE(platform::ShellOpen::recorded(), QStringList{EventContestantFile()});
+}
+
+void TestShootingReports::totalsFollowTheShownScoreNames()
+{
+    // The panel shows rows 1 and 3 only; the 7 left in field 2 from an earlier name is not counted,
+    // and the Kneeling score is.
+    Fixture& f = *m_fixture;
+    f.event(true);
+    f.data.FindRecord(core::Even, QStringLiteral("01"));
+    f.data.WriteField(core::Even, EvenField::scoreName(2), QString());
+    f.entrant(EntrantKey(matchKey, QStringLiteral("1001")), QStringLiteral("Adams, Amy"), QStringLiteral("ABC"), {1});
+    f.scores(QStringLiteral("1001"), {"10", "7", "9"}, {"1", "4", "2"});
+    QVERIFY(PrintEventContestantList(f.data, f.match, QStringLiteral("01"), false, true));
+    QVERIFY(layoutLines(f.host(EventContestantFile())).contains(QStringLiteral("1001 Adams, Amy 19 3")));
 }
 
 void TestShootingReports::contestantListOverTwoPages()
