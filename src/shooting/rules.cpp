@@ -189,12 +189,13 @@ QString MatchUsingGroup(core::DataMaster& data, const QString& groupCode)
 {
     if (groupCode.size() != GroupCodeLength)
         return {};
-    // A county may share the group's code, so a translation counts only when its member is one
-    // of the group's.
+    // A county may share the group's code, so a translation counts unless its member is a 4-H
+    // member of that county; a group member deleted since still has its entrant in the match.
     for (const auto& [key, unused] : data.ReadFieldByPrefix(core::Tran, QString(), TranField::Key)) {
         const QString memberKey = key.mid(MatchKeyLength);
         if (memberKey.size() == MemberKeyLength && memberKey.startsWith(groupCode) &&
-            data.FindRecord(core::Gids, memberKey) && data.FindRecord(core::Matc, key.left(MatchKeyLength)))
+            (data.FindRecord(core::Gids, memberKey) || !data.FindRecord(core::Smid, memberKey)) &&
+            data.FindRecord(core::Matc, key.left(MatchKeyLength)))
             return key.left(MatchKeyLength);
     }
     return {};

@@ -727,6 +727,9 @@ void TestShootingKeys::matchUsingEventOrGroup()
     f.add(core::Tran, TranslationKey(match, QStringLiteral("DEF0002")), {{TranField::ContestId, QStringLiteral("1001")}});
     QCOMPARE(MatchUsingGroup(f.data, QStringLiteral("ABC")), other);
     QCOMPARE(MatchUsingGroup(f.data, QStringLiteral("DEF")), QString());
+    // The member left the group, but its entrant is still in the match.
+    f.data.DeleteRecord(core::Gids, QStringLiteral("ABC0001"));
+    QCOMPARE(MatchUsingGroup(f.data, QStringLiteral("ABC")), other);
 }
 
 void TestShootingKeys::levelTest_data()
