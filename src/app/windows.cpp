@@ -6,6 +6,7 @@
 #include "core/ui/mainwindow.h"
 #include "core/ui/progresswindow.h"
 #include "core/ui/screens.h"
+#include "core/ui/tableupgradewindow.h"
 #include "judging/ui/judgingwindow.h"
 #include "output/outputdestination.h"
 #include "output/ui/outputdestinationwindow.h"
@@ -17,6 +18,7 @@
 #include "utilities/ui/utilitieswindow.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QSocketNotifier>
 
 #include <csignal>
@@ -117,7 +119,14 @@ Windows::Windows(core::Screens& screens)
     make(core::QuizScreen, [&] { return new quiz::QuizWindow(screens); });
     make(core::UtilitiesScreen, [&] { return new utilities::UtilitiesWindow(screens); });
     make(core::OutputScreen, [&] { return new output::OutputDestinationWindow(screens); });
-    // The table upgrade window comes with the upgrades.
+    make(core::UpgradeScreen, [&] {
+        auto* upgrade = new core::TableUpgradeWindow(screens);
+        program.onCheckTableUpgrades = [window = QPointer<core::TableUpgradeWindow>(upgrade)] {
+            if (window)
+                window->CheckTableUpgrades();
+        };
+        return upgrade;
+    });
     make(core::ShootingScreen, [&] { return new shooting::ShootingWindow(screens); });
 }
 

@@ -1,5 +1,6 @@
 #include "core/datamaster.h"
 
+#include "core/tablelayouts.h"
 #include "core/texthelpers.h"
 #include "platform/dialogs.h"
 
@@ -361,12 +362,61 @@ void DataMaster::DeleteByPrefix(int t, const QString& key, int length)
         DeleteRecord(t, k);
 }
 
-bool DataMaster::OpenTableFile(int t, const QString& path)
+namespace {
+// Names of a list, at most `limit` of them, for a message.
+QString someNames(const QStringList& names, int limit = 8)
+{
+    QString text = names.mid(0, limit).join(QStringLiteral(", "));
+    if (names.size() > limit)
+        text += QStringLiteral(" and %1 more").arg(names.size() - limit);
+    return text;
+}
+
+QString layoutRefusal(int t, const QString& path, const QStringList& fields)
+{
+    const QStringList& expected = layoutFields(t);
+    QStringList missing, unknown;
+    for (const QString& name : expected)
+        if (!fields.contains(name))
+            missing << name;
+    for (const QString& name : fields)
+        if (!expected.contains(name))
+            unknown << name;
+    QString detail;
+    if (!missing.isEmpty())
+        detail += QStringLiteral("\rMissing fields: ") + someNames(missing);
+    if (!unknown.isEmpty())
+        detail += QStringLiteral("\rFields this version does not know: ") + someNames(unknown);
+    if (detail.isEmpty())
+        detail = QStringLiteral("\rIts fields are not in the order this version expects.");
+    return QStringLiteral("The table file [") + path + QStringLiteral("] of the table [") + slotLabel(t) +
+           QStringLiteral("] does not have the layout this version of Marvolen expects.") + detail +
+           QStringLiteral("\r\rThe table stays closed and nothing is written to it. Contact your Marvolen state "
+                          "support staff.");
+}
+} // namespace
+
+void DataMaster::openChecked(int t, const QString& path, Layout layout)
 {
     TableSlot& s = slot(t);
     s.table.close();
+    m_awaiting[t] = false;
     s.table.open(path);
-    return true;
+    if (layout == Layout::AsFound || !m_layoutCheck || t < Syst || s.table.fieldNames() == layoutFields(t))
+        return;
+    const QStringList fields = s.table.fieldNames();
+    s.table.close();
+    if (m_layoutCheck(t, fields)) {
+        m_awaiting[t] = true;
+        return;
+    }
+    throw platform::StorageError(layoutRefusal(t, path, fields));
+}
+
+bool DataMaster::OpenTableFile(int t, const QString& path, Layout layout)
+{
+    openChecked(t, path, layout);
+    return slot(t).table.isOpen();
 }
 
 bool DataMaster::CloseTable(int t)
@@ -385,7 +435,7 @@ void DataMaster::OpenAllTables()
         s.table.close();
         s.baseName = slotBaseName(t);
         try {
-            s.table.open(m_dataFolder + s.baseName + QStringLiteral("1.db"));
+            openChecked(t, m_dataFolder + s.baseName + QStringLiteral("1.db"), Layout::Checked);
         } catch (const platform::StorageError& e) {
             // One unreadable table must not keep the others closed; it stays closed and says so.
             platform::Dialogs::error(e.message());

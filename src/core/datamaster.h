@@ -52,6 +52,17 @@ public:
     TableSlot& slot(int table);
     void FillSlotNames();
 
+    // Opening a table of slots 2..30 then compares the file's field names with the layout this
+    // version expects. A file that differs is closed again: when `convertible` says the table
+    // upgrade converts it, it waits for the upgrade (closed, without a message); otherwise the
+    // opening fails with a storage error that names the table and the fields, so no write can
+    // ever land in another field. Without a check every file opens as it is.
+    void setLayoutCheck(std::function<bool(int table, const QStringList& fields)> convertible)
+    {
+        m_layoutCheck = std::move(convertible);
+    }
+    bool awaitingUpgrade(int table) const { return table >= 1 && table <= LastTable && m_awaiting[table]; }
+
     // Holds the changes to every open table in one transaction per table for its lifetime
     // (bulk work such as a restore); they are stored when it ends, also when it ends by an
     // exception, so nothing written before a failure is lost.
@@ -93,7 +104,11 @@ public:
     void EmptyTable(int table);
     bool FindPrefix(int table, const QString& key, int length, bool first);
     void DeleteByPrefix(int table, const QString& key, int length);
-    bool OpenTableFile(int table, const QString& path);
+    // Checked: once a layout check is installed, a file whose field names are not the ones
+    // this version expects for the slot is not left open (see setLayoutCheck). AsFound: any
+    // layout, for the table upgrade that reads an old file and writes into a new shell.
+    enum class Layout { Checked, AsFound };
+    bool OpenTableFile(int table, const QString& path, Layout layout = Layout::Checked);
     bool CloseTable(int table);
     void OpenAllTables();
     void CloseAllTables();
@@ -123,6 +138,7 @@ public:
 
 private:
     platform::KeyedTable& table(int number);
+    void openChecked(int table, const QString& path, Layout layout);
     std::vector<QString>& sortList(int list);
     const std::vector<QString>& sortList(int list) const;
 
@@ -130,6 +146,8 @@ private:
     QString m_dataFolder;
     std::function<void(const QString&)> m_log;
     std::function<void()> m_onSequenceError;
+    std::function<bool(int, const QStringList&)> m_layoutCheck;
+    std::array<bool, LastTable + 1> m_awaiting{};
 
     // One scan at a time, shared by all tables.
     QString m_scanKey;

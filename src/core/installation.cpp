@@ -4,6 +4,7 @@
 #include "core/edition.h"
 #include "core/installpaths.h"
 #include "core/tablelayouts.h"
+#include "core/tableupgrade.h"
 #include "platform/drives.h"
 #include "platform/files.h"
 
@@ -11,18 +12,27 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include <set>
+
 namespace core {
 
 using platform::Files;
 
-const NewTableCode* NewTableCodes(int* count)
+namespace {
+// Every change and new table is in the files of a fresh installation: recorded as applied, so
+// its empty tables are never "upgraded" or replaced.
+void recordShippedMarkers(const QString& systemFile)
 {
-    static const NewTableCode codes[] = {{"NTGrou052903", Grou}, {"NTGids052903", Gids}, {"NTOffi100903", Offi},
-                                         {"NTSmid052304", Smid}, {"NTSlid052304", Slid}, {"NTScou052304", Scou},
-                                         {"NTCard110305", Card}, {"NTSexb091206", Sexb}, {"NTScls091206", Scls}};
-    *count = int(std::size(codes));
-    return codes;
+    DataMaster data;
+    data.OpenTableFile(Syst, systemFile);
+    DataMaster::Batch batch(data);
+    for (const TableChange& change : TableChanges())
+        RecordMarker(data, change.code, change.description);
+    for (const NewTable& added : NewTables())
+        RecordMarker(data, added.code, QStringLiteral("New ") + added.code.mid(2, 4) + QStringLiteral(" Tables"));
+    batch.commit();
 }
+} // namespace
 
 void WriteTableShell(int table, const QString& path)
 {
@@ -72,10 +82,16 @@ QString CreateInstallation(const QString& drive)
             WriteTableShell(t, state + slotFileName(t));
             WriteTableShell(t, paths.shellsFolder() + slotFileName(t));
         }
-        int count = 0;
-        const NewTableCode* codes = NewTableCodes(&count);
-        for (int i = 0; i < count; ++i)
-            WriteTableShell(codes[i].table, paths.newTablesFolder() + slotFileName(codes[i].table));
+        for (const NewTable& added : NewTables())
+            WriteTableShell(added.table, paths.newTablesFolder() + slotFileName(added.table));
+        // The Changes shells are this version's layouts: a data set of an older version put
+        // into this installation is converted, while this one's own tables never are.
+        std::set<int> changed;
+        for (const TableChange& change : TableChanges())
+            changed.insert(change.table);
+        for (int t : changed)
+            WriteTableShell(t, paths.changesFolder() + ChangeShellName(t));
+        recordShippedMarkers(state + QStringLiteral("System.db"));
         for (int menu : {1, 3, 4, 5, 6, 7, 8})
             WriteBackgroundPicture(menu, state + QStringLiteral("I%1.bmp").arg(menu));
         Files::createEmpty(paths.marker());

@@ -4,19 +4,13 @@
 
 namespace core {
 
-// The tables that later versions added, in the order their codes are checked.
-struct NewTableCode
-{
-    const char* code;
-    int table;
-};
-const NewTableCode* NewTableCodes(int* count);
-
 // Writes the empty table file of a slot from its built-in layout.
 void WriteTableShell(int table, const QString& path);
 
 // Makes a fresh installation on a drive ("C:"): marker, state data folder with every table
-// empty, Shells, NewTables, Changes, "\HWK\dataxfer" and the background pictures. Returns an
+// empty, Shells, NewTables, Changes (the new-layout shell of every table a change touched),
+// "\HWK\dataxfer" and the background pictures. Its System table records every change and
+// new table as applied, since its files have them all. Returns an
 // empty text on success, else why it refused (an installation exists) or failed.
 QString CreateInstallation(const QString& drive);
 

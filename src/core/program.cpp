@@ -1,6 +1,7 @@
 #include "core/program.h"
 
 #include "core/edition.h"
+#include "core/tableupgrade.h"
 #include "core/texthelpers.h"
 #include "platform/busycursor.h"
 #include "platform/clock.h"
@@ -35,6 +36,11 @@ Program::Program(const InstallPaths& paths) : m_paths(paths)
     m_data.setDataFolder(m_paths.stateFolder());
     m_data.setLog([this](const QString& line) { LogProgress(line); });
     m_log.setPath(m_paths.progressLog());
+    // A table file of another layout is never worked on: it waits for the table upgrade that
+    // converts it, or it is refused by name.
+    m_data.setLayoutCheck([this](int table, const QStringList& fields) {
+        return UpgradeConverts(m_data, m_paths, table, fields);
+    });
 }
 
 QString Program::tableFile(int table, const QString& extension) const
@@ -102,8 +108,8 @@ void Program::RunStartupSequence()
         reported([&] { m_data.OpenTableFile(Syst, state + QStringLiteral("System.db")); });
 
     LogProgress(QStringLiteral("Processing New Table Additions..."));
-    if (onAddNewTables)
-        reported(onAddNewTables);
+    if (isOpen(Syst))
+        reported([&] { AddNewTables(m_data, m_paths); });
 
     LogProgress(QStringLiteral("Check for all data files..."));
     for (int t = FirstDataTable; t <= LastTable; ++t) {
@@ -180,7 +186,12 @@ void Program::RunStartupTasks()
             }
         });
 
-    if (isOpen(Syst))
+    // A table waiting for its upgrade is closed, and a backup now would keep the old layout:
+    // the version change is taken up at the first start after the upgrades.
+    bool awaiting = false;
+    for (int t = Syst; t <= LastTable; ++t)
+        awaiting = awaiting || m_data.awaitingUpgrade(t);
+    if (isOpen(Syst) && !awaiting)
         reported([&] {
             const QString version = QStringLiteral("Version");
             m_data.AddRecord(Syst, version);

@@ -61,8 +61,7 @@ public:
     // Hooks for the windows and later subsystems.
     std::function<void(int value, int maximum)> onSnapshotProgress; // value < 0 hides it
     std::function<void()> onVersionChangeBackup; // writes the version-change backup to "C:\"
-    std::function<void()> onCheckTableUpgrades;
-    std::function<void()> onAddNewTables;
+    std::function<void()> onCheckTableUpgrades;  // the table upgrade window's check
     std::function<void()> onFindPdfPrinter;       // last step of the start-up sequence
     std::function<void(int kind)> onJudgingReport; // the judging report dispatcher
 

@@ -2,13 +2,18 @@
 #include "core/datamaster.h"
 #include "core/program.h"
 #include "core/ui/mainwindow.h"
+#include "core/tablelayouts.h"
+#include "core/tableupgrade.h"
 #include "core/ui/screens.h"
+#include "core/ui/tableupgradewindow.h"
 #include "platform/drives.h"
 #include "platform/files.h"
 #include "testenv.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
 #include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -185,7 +190,7 @@ private slots:
         core::Program program(paths);
         core::Screens screens(program);
         app::Windows windows(screens);
-        QCOMPARE(windows.all.size(), size_t(8));
+        QCOMPARE(windows.all.size(), size_t(9));
         screens.ShowScreen({core::MainScreen});
         windows.main->runStartupTasks();
         QVERIFY2(shownError(env.dialogs, file), qPrintable(env.dialogs.texts().join(QLatin1Char('|'))));
@@ -321,6 +326,66 @@ private slots:
         next.RunStartupSequence();
         QVERIFY(!next.data().FindRecord(core::Team, QStringLiteral("A")));
         QVERIFY(next.data().FindRecord(core::Team, QStringLiteral("C")));
+    }
+
+    // A data set three changes behind: the upgrade screen offers each change in turn while the
+    // main window is disabled; each pass converts its table, and the check after the last one
+    // closes the program, so the next start finds every marker and this version's layouts.
+    void upgradeScreenWalksEachPendingChange()
+    {
+        testsupport::TestEnv env;
+        const auto paths = env.install();
+        {
+            core::Program p(paths);
+            p.RunStartupSequence();
+            p.RunStartupTasks();
+            p.ExitProgram();
+        }
+        const QStringList behind = {QStringLiteral("TTeam020806"), QStringLiteral("TCalc020806"),
+                                    QStringLiteral("TClas020907")};
+        for (const QString& code : behind)
+            QCOMPARE(core::MakeDataSetOlder(paths, code), QString());
+        env.dialogs.clear();
+        QStringList offered;
+        bool mainDisabled = true;
+        exitWhenReady(
+            [&](core::MainWindow* main) {
+                auto* upgrade = qobject_cast<core::TableUpgradeWindow*>(main->screens().window(core::UpgradeScreen));
+                QVERIFY(upgrade);
+                for (int pass = 0; pass < 3 && upgrade->upgradePending(); ++pass) {
+                    QVERIFY(upgrade->isVisible());
+                    mainDisabled = mainDisabled && !main->isEnabled();
+                    offered << upgrade->findChild<QLabel*>(QStringLiteral("upgradeCode"))->text();
+                    QVERIFY(upgrade->findChild<QLabel*>(QStringLiteral("upgradeNotice"))
+                                ->text()
+                                .startsWith(QStringLiteral("Marvolen has detected a table update file! ")));
+                    QVERIFY(!upgrade->continueButton()->isEnabled());
+                    QTest::mouseClick(upgrade->performButton(), Qt::LeftButton);
+                    QVERIFY(!upgrade->performButton()->isEnabled());
+                    QVERIFY(upgrade->continueButton()->isEnabled());
+                    QCOMPARE(upgrade->gauge()->value(), 35);
+                    QTest::mouseClick(upgrade->continueButton(), Qt::LeftButton);
+                }
+                QVERIFY(main->program().exited);
+                QVERIFY(!upgrade->isVisible());
+            },
+            false);
+        QCOMPARE(app::RunProgram(), 0);
+        QCOMPARE(offered, (QStringList{QStringLiteral("TClas020907"), QStringLiteral("TTeam020806"),
+                                       QStringLiteral("TCalc020806")}));
+        QVERIFY(mainDisabled);
+        QCOMPARE(env.dialogs.texts(), QStringList{core::UpgradesFinishedMessage()});
+        QVERIFY(!QFile::exists(env.host(paths.flagFile())));
+
+        core::Program next(paths);
+        next.RunStartupSequence();
+        for (const QString& code : behind) {
+            QVERIFY(core::MarkerRecorded(next.data(), code));
+            const int table = core::FindTableChange(code)->table;
+            QCOMPARE(next.data().slot(table).table.fieldNames(), core::layoutFields(table));
+        }
+        QVERIFY(!core::PendingTableChange(next.data(), paths));
+        next.ExitProgram();
     }
 };
 
