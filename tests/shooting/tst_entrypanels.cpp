@@ -103,6 +103,7 @@ template <typename P>
 std::unique_ptr<P> shown(Fixture& f)
 {
     auto panel = std::make_unique<P>(f.program, f.match);
+    panel->open();
     if (!showActive(panel.get()))
         qFatal("panel not active");
     f.env.dialogs.clear();

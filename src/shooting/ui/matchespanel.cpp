@@ -208,7 +208,9 @@ MatchesPanel::MatchesPanel(core::Program& program, Match& match, QWidget* parent
         if (leave())
             emit exitRequested();
     });
-    open();
+    // The events are listed when the screen opens; a table that could not be opened at start-up
+    // must not stop the window from being made.
+    resetPanel();
 }
 
 void MatchesPanel::open()
