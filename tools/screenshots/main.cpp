@@ -20,6 +20,7 @@
 
 void saveOutputWindows(core::Screens& screens, const QString& dir, QTextStream& out);
 void saveReportPages(core::Screens& screens, const QString& dir, QTextStream& out); // reportshots.cpp
+void saveUpgradeWindow(core::Screens& screens, const QString& dir, QTextStream& out); // upgradeshots.cpp
 
 namespace {
 
@@ -96,6 +97,7 @@ int main(int argc, char** argv)
     }
     saveOutputWindows(screens, dir, out);
     saveReportPages(screens, dir, out);
+    saveUpgradeWindow(screens, dir, out);
     program.closing = true;
     screens.ShowScreen({core::MainScreen});
     return 0;
