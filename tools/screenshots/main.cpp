@@ -45,7 +45,8 @@ void save(QWidget* w, const QString& dir, const QString& name, QTextStream& out)
 
 } // namespace
 
-void AddQuizDemo(core::Screens& screens); // quizdemo.cpp
+void AddQuizDemo(core::Screens& screens);     // quizdemo.cpp
+void AddShootingDemo(core::Screens& screens); // shootingdemo.cpp
 
 int main(int argc, char** argv)
 {
@@ -77,6 +78,7 @@ int main(int argc, char** argv)
     addDemoData(program.data());
     AddJudgingDemo(screens);
     AddQuizDemo(screens);
+    AddShootingDemo(screens);
     windows.main->runStartupTasks();
 
     const std::pair<int, const char*> order[] = {{core::MainScreen, "main"},         {core::ArchiveScreen, "archive"},
