@@ -40,6 +40,7 @@ constexpr int tieBreakerDirection(int n) { return n + 6; } // 7..9
 
 namespace ScorField {
 constexpr int Key = 0, ClassNumber = 1, LevelCode = 2, ContestantNumber = 3, Entry = 4, Score = 5;
+constexpr int questionAnswer(int i) { return i + 6; } // 7..26, questions 1..20
 } // namespace ScorField
 
 namespace CalcField {
@@ -50,6 +51,8 @@ constexpr int memberTotal(int k) { return k + 4; }     // 5..24, team awards
 
 namespace OffiField {
 constexpr int Key = 0, ClassType = 1;
+constexpr int questionText(int i) { return 2 * i; }       // questions 1..20
+constexpr int questionAnswer(int i) { return 2 * i + 1; }
 } // namespace OffiField
 
 namespace CardField {
