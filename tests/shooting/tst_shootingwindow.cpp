@@ -253,9 +253,7 @@ void TestShootingWindow::panelsAndLaterScreens()
     ReadMatch(f.data, matchKey, f.window->match());
     f.window->matchChanged();
 
-    const std::pair<const char*, const char*> later[] = {{"defineTeamTypesItem", "Define Team Types"},
-                                                         {"fillTeamsItem", "Fill Teams"},
-                                                         {"awardsItem", "Awards"},
+    const std::pair<const char*, const char*> later[] = {{"awardsItem", "Awards"},
                                                          {"scoringItem", "Scoring"},
                                                          {"resultsItem", "Results"}};
     for (const auto& [name, screen] : later) {
@@ -271,6 +269,8 @@ void TestShootingWindow::panelsAndLaterScreens()
                                                           {"groupsItem", "groupsPanel"},
                                                           {"addMemberItem", "addMemberPanel"},
                                                           {"matchesItem", "matchesPanel"},
+                                                          {"defineTeamTypesItem", "teamTypesPanel"},
+                                                          {"fillTeamsItem", "fillTeamPanel"},
                                                           {"viaGroupsItem", "groupEntryPanel"},
                                                           {"viaCountiesItem", "countyEntryPanel"}};
     for (const auto& [name, panel] : panels) {

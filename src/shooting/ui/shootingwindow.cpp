@@ -10,6 +10,8 @@
 #include "shooting/ui/groupentrypanel.h"
 #include "shooting/ui/groupspanel.h"
 #include "shooting/ui/matchespanel.h"
+#include "shooting/ui/teamtypespanel.h"
+#include "shooting/ui/fillteampanel.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -33,6 +35,10 @@ ShootingWindow::ShootingWindow(core::Screens& screens)
     addPanel(m_groups, QStringLiteral("groupsPanel"));
     m_addMember = new AddMemberPanel(program());
     addPanel(m_addMember, QStringLiteral("addMemberPanel"));
+    m_teamTypes = new TeamTypesPanel(program(), m_match);
+    addPanel(m_teamTypes, QStringLiteral("teamTypesPanel"));
+    m_fillTeam = new FillTeamPanel(program(), m_match);
+    addPanel(m_fillTeam, QStringLiteral("fillTeamPanel"));
 
     QMenuBar* bar = menuBar();
     QMenu* support = bar->addMenu(QStringLiteral("Support Data"));
@@ -48,7 +54,9 @@ ShootingWindow::ShootingWindow(core::Screens& screens)
     connect(addItem(nullptr, QStringLiteral("Create/Review Matches"), QStringLiteral("matchesItem")),
             &QAction::triggered, this, [this] { openPanel(m_matches, [this] { m_matches->open(); }); });
 
-    m_defineTeamTypesItem = addLaterItem(nullptr, QStringLiteral("Define Team Types"), QStringLiteral("defineTeamTypesItem"));
+    m_defineTeamTypesItem = addItem(nullptr, QStringLiteral("Define Team Types"), QStringLiteral("defineTeamTypesItem"));
+    connect(m_defineTeamTypesItem, &QAction::triggered, this,
+            [this] { openPanel(m_teamTypes, [this] { m_teamTypes->open(); }); });
     const QString hint = QStringLiteral("This screen allows you to enter all of the needed informtion that will control "
                                         "how a team can be filled with contestants after [Contestant Entry]");
     m_defineTeamTypesItem->setToolTip(hint);
@@ -62,7 +70,8 @@ ShootingWindow::ShootingWindow(core::Screens& screens)
     connect(addItem(m_contestantEntryMenu, QStringLiteral("Via Groups (Non 4H)"), QStringLiteral("viaGroupsItem")),
             &QAction::triggered, this, &ShootingWindow::showGroupEntry);
 
-    m_fillTeamsItem = addLaterItem(nullptr, QStringLiteral("Fill Teams"), QStringLiteral("fillTeamsItem"));
+    m_fillTeamsItem = addItem(nullptr, QStringLiteral("Fill Teams"), QStringLiteral("fillTeamsItem"));
+    connect(m_fillTeamsItem, &QAction::triggered, this, [this] { openPanel(m_fillTeam, [this] { m_fillTeam->open(); }); });
     m_awardsItem = addLaterItem(nullptr, QStringLiteral("Awards"), QStringLiteral("awardsItem"));
     m_scoringItem = addLaterItem(nullptr, QStringLiteral("Scoring"), QStringLiteral("scoringItem"));
     m_resultsItem = addLaterItem(nullptr, QStringLiteral("Results"), QStringLiteral("resultsItem"));
@@ -87,6 +96,24 @@ ShootingWindow::ShootingWindow(core::Screens& screens)
     connect(m_events, &EventsPanel::exitRequested, this, &ShootingWindow::showPicture);
     connect(m_groups, &GroupsPanel::exitRequested, this, &ShootingWindow::showPicture);
     connect(m_addMember, &AddMemberPanel::exitRequested, this, &ShootingWindow::showPicture);
+    // Selecting a match sets its menus from what it holds alone.
+    connect(m_matches, &MatchesPanel::matchChanged, this, [this] {
+        m_entryOpenedFor.clear();
+        matchChanged();
+    });
+    connect(m_teamTypes, &TeamTypesPanel::matchChanged, this, &ShootingWindow::matchChanged);
+    connect(m_teamTypes, &TeamTypesPanel::contestantEntryOpened, this, [this] {
+        m_entryOpenedFor = m_match.key;
+        matchChanged();
+    });
+    connect(m_teamTypes, &TeamTypesPanel::printRequested, this,
+            [] { platform::Dialogs::information(laterScreenMessage(QStringLiteral("Team Type List"))); });
+    connect(m_teamTypes, &TeamTypesPanel::exitRequested, this, &ShootingWindow::showPicture);
+    connect(m_fillTeam, &FillTeamPanel::matchChanged, this, &ShootingWindow::matchChanged);
+    connect(m_fillTeam, &FillTeamPanel::printRequested, this, [] {
+        platform::Dialogs::information(laterScreenMessage(QStringLiteral("Report County(ies) Selection")));
+    });
+    connect(m_fillTeam, &FillTeamPanel::exitRequested, this, &ShootingWindow::showPicture);
     matchChanged();
 }
 
@@ -139,7 +166,9 @@ void ShootingWindow::matchChanged()
     if (!m_match.key.isEmpty() && data.FindRecord(core::Matc, m_match.key))
         menus = MenusFor(m_match.participantType, ReadMatchPresence(data, m_match.key));
     m_defineTeamTypesItem->setEnabled(menus.defineTeamTypes);
-    m_contestantEntryMenu->menuAction()->setEnabled(menus.contestantEntry);
+    // A saved or selected team type opens entry for its match until the match is selected again.
+    m_contestantEntryMenu->menuAction()->setEnabled(menus.contestantEntry ||
+                                                    (menus.defineTeamTypes && m_entryOpenedFor == m_match.key));
     m_fillTeamsItem->setEnabled(menus.fillTeams);
     m_awardsItem->setEnabled(menus.awardsAndScoring);
     m_scoringItem->setEnabled(menus.awardsAndScoring);
@@ -161,6 +190,10 @@ bool ShootingWindow::leaveShownPanel()
         return m_groups->leave();
     if (shown == m_addMember)
         return m_addMember->leave();
+    if (shown == m_teamTypes)
+        return m_teamTypes->leave();
+    if (shown == m_fillTeam)
+        return m_fillTeam->leave();
     return true;
 }
 

@@ -18,6 +18,8 @@ class EventsPanel;
 class GroupEntryPanel;
 class GroupsPanel;
 class MatchesPanel;
+class TeamTypesPanel;
+class FillTeamPanel;
 
 // The shooting sports window: events, groups, matches, entrants, teams, scores and awards.
 // It keeps the current match and opens the menu items by what the match holds.
@@ -34,6 +36,8 @@ public:
     MatchesPanel* matchesPanel() const { return m_matches; }
     CountyEntryPanel* countyEntryPanel() const { return m_countyEntry; }
     GroupEntryPanel* groupEntryPanel() const { return m_groupEntry; }
+    TeamTypesPanel* teamTypesPanel() const { return m_teamTypes; }
+    FillTeamPanel* fillTeamPanel() const { return m_fillTeam; }
 
     // The message a menu item of a screen not built yet shows.
     static QString laterScreenMessage(const QString& screen);
@@ -61,6 +65,10 @@ private:
     MatchesPanel* m_matches;
     CountyEntryPanel* m_countyEntry;
     GroupEntryPanel* m_groupEntry;
+    TeamTypesPanel* m_teamTypes;
+    FillTeamPanel* m_fillTeam;
+    // The match whose team types opened contestant entry before it had an entrant.
+    QString m_entryOpenedFor;
     QAction* m_viaCountiesItem = nullptr;
     QAction* m_addMemberItem = nullptr;
     QAction* m_defineTeamTypesItem = nullptr;
