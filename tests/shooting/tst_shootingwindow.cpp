@@ -253,9 +253,7 @@ void TestShootingWindow::panelsAndLaterScreens()
     ReadMatch(f.data, matchKey, f.window->match());
     f.window->matchChanged();
 
-    const std::pair<const char*, const char*> later[] = {{"awardsItem", "Awards"},
-                                                         {"scoringItem", "Scoring"},
-                                                         {"resultsItem", "Results"}};
+    const std::pair<const char*, const char*> later[] = {{"awardsItem", "Awards"}, {"resultsItem", "Results"}};
     for (const auto& [name, screen] : later) {
         f.env.dialogs.clear();
         f.item(name)->trigger();
@@ -271,6 +269,7 @@ void TestShootingWindow::panelsAndLaterScreens()
                                                           {"matchesItem", "matchesPanel"},
                                                           {"defineTeamTypesItem", "teamTypesPanel"},
                                                           {"fillTeamsItem", "fillTeamPanel"},
+                                                          {"scoringItem", "scoringPanel"},
                                                           {"viaGroupsItem", "groupEntryPanel"},
                                                           {"viaCountiesItem", "countyEntryPanel"}};
     for (const auto& [name, panel] : panels) {

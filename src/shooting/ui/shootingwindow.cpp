@@ -10,6 +10,7 @@
 #include "shooting/ui/groupentrypanel.h"
 #include "shooting/ui/groupspanel.h"
 #include "shooting/ui/matchespanel.h"
+#include "shooting/ui/scoringpanel.h"
 #include "shooting/ui/teamtypespanel.h"
 #include "shooting/ui/fillteampanel.h"
 
@@ -35,6 +36,8 @@ ShootingWindow::ShootingWindow(core::Screens& screens)
     addPanel(m_groups, QStringLiteral("groupsPanel"));
     m_addMember = new AddMemberPanel(program());
     addPanel(m_addMember, QStringLiteral("addMemberPanel"));
+    m_scoring = new ScoringPanel(program(), m_match);
+    addPanel(m_scoring, QStringLiteral("scoringPanel"));
     m_teamTypes = new TeamTypesPanel(program(), m_match);
     addPanel(m_teamTypes, QStringLiteral("teamTypesPanel"));
     m_fillTeam = new FillTeamPanel(program(), m_match);
@@ -73,7 +76,8 @@ ShootingWindow::ShootingWindow(core::Screens& screens)
     m_fillTeamsItem = addItem(nullptr, QStringLiteral("Fill Teams"), QStringLiteral("fillTeamsItem"));
     connect(m_fillTeamsItem, &QAction::triggered, this, [this] { openPanel(m_fillTeam, [this] { m_fillTeam->open(); }); });
     m_awardsItem = addLaterItem(nullptr, QStringLiteral("Awards"), QStringLiteral("awardsItem"));
-    m_scoringItem = addLaterItem(nullptr, QStringLiteral("Scoring"), QStringLiteral("scoringItem"));
+    m_scoringItem = addItem(nullptr, QStringLiteral("Scoring"), QStringLiteral("scoringItem"));
+    connect(m_scoringItem, &QAction::triggered, this, [this] { openPanel(m_scoring, [this] { m_scoring->open(); }); });
     m_resultsItem = addLaterItem(nullptr, QStringLiteral("Results"), QStringLiteral("resultsItem"));
 
     // Counties and 4-H members come only with the support data of the membership program.
@@ -96,6 +100,8 @@ ShootingWindow::ShootingWindow(core::Screens& screens)
     connect(m_events, &EventsPanel::exitRequested, this, &ShootingWindow::showPicture);
     connect(m_groups, &GroupsPanel::exitRequested, this, &ShootingWindow::showPicture);
     connect(m_addMember, &AddMemberPanel::exitRequested, this, &ShootingWindow::showPicture);
+    connect(m_scoring, &ScoringPanel::matchChanged, this, &ShootingWindow::matchChanged);
+    connect(m_scoring, &ScoringPanel::exitRequested, this, &ShootingWindow::showPicture);
     // Selecting a match sets its menus from what it holds alone.
     connect(m_matches, &MatchesPanel::matchChanged, this, [this] {
         m_entryOpenedFor.clear();
@@ -190,6 +196,8 @@ bool ShootingWindow::leaveShownPanel()
         return m_groups->leave();
     if (shown == m_addMember)
         return m_addMember->leave();
+    if (shown == m_scoring)
+        return m_scoring->leave();
     if (shown == m_teamTypes)
         return m_teamTypes->leave();
     if (shown == m_fillTeam)

@@ -18,6 +18,7 @@ class EventsPanel;
 class GroupEntryPanel;
 class GroupsPanel;
 class MatchesPanel;
+class ScoringPanel;
 class TeamTypesPanel;
 class FillTeamPanel;
 
@@ -36,6 +37,7 @@ public:
     MatchesPanel* matchesPanel() const { return m_matches; }
     CountyEntryPanel* countyEntryPanel() const { return m_countyEntry; }
     GroupEntryPanel* groupEntryPanel() const { return m_groupEntry; }
+    ScoringPanel* scoringPanel() const { return m_scoring; }
     TeamTypesPanel* teamTypesPanel() const { return m_teamTypes; }
     FillTeamPanel* fillTeamPanel() const { return m_fillTeam; }
 
@@ -65,6 +67,7 @@ private:
     MatchesPanel* m_matches;
     CountyEntryPanel* m_countyEntry;
     GroupEntryPanel* m_groupEntry;
+    ScoringPanel* m_scoring;
     TeamTypesPanel* m_teamTypes;
     FillTeamPanel* m_fillTeam;
     // The match whose team types opened contestant entry before it had an entrant.
