@@ -166,6 +166,11 @@ ClassesPanel::ClassesPanel(core::Program& program, SelectedContest& contest, QWi
         m_officialButtons[std::size_t(t)] = b;
         officialBox->addWidget(b);
     }
+    m_officialButtons[QuestionsClass]->setEnabled(true);
+    connect(m_officialButtons[QuestionsClass], &QPushButton::clicked, this, [this] {
+        if (classKey().size() == ClassKeyLength && m_type == QuestionsClass)
+            emit officialQuestionsRequested(classKey());
+    });
 
     auto* notes = new QLabel(
         QStringLiteral(

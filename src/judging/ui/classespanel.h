@@ -49,6 +49,8 @@ public:
 signals:
     void contestChanged();
     void exitRequested();
+    // "Enter / View Official Questions Class Judging" for the loaded class.
+    void officialQuestionsRequested(const QString& classKey);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

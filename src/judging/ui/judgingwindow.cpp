@@ -7,6 +7,7 @@
 #include "judging/ui/contestcodespanel.h"
 #include "judging/ui/contestspanel.h"
 #include "judging/ui/manualscoringpanel.h"
+#include "judging/ui/questionspanel.h"
 #include "judging/ui/resultspanel.h"
 #include "judging/ui/screenreviewpanel.h"
 #include "judging/ui/teamprintpanel.h"
@@ -39,6 +40,8 @@ JudgingWindow::JudgingWindow(core::Screens& screens)
     addPanel(m_classes, QStringLiteral("classesPanel"));
     m_manual = new ManualScoringPanel(program(), m_contest);
     addPanel(m_manual, QStringLiteral("manualScoringPanel"));
+    m_questions = new QuestionsPanel(program(), m_contest);
+    addPanel(m_questions, QStringLiteral("questionsPanel"));
     m_awards = new AwardsPanel(program(), m_contest);
     addPanel(m_awards, QStringLiteral("awardsPanel"));
     m_results = new ResultsPanel(program(), m_contest);
@@ -71,6 +74,25 @@ JudgingWindow::JudgingWindow(core::Screens& screens)
     connect(m_review, &ScreenReviewPanel::returnRequested, this, [this] { showPanel(m_results); });
     connect(m_results, &ResultsPanel::exitRequested, this, &JudgingWindow::showPicture);
     program().onJudgingReport = [this](int kind) { runReport(kind); };
+    connect(m_classes, &ClassesPanel::officialQuestionsRequested, this, [this](const QString& classKey) {
+        m_questions->openOfficial(classKey);
+        showPanel(m_questions);
+    });
+    connect(m_questions, &QuestionsPanel::officialReturnRequested, this, [this] { showPanel(m_classes); });
+    m_manual->setQuestionsScreen([this](const QString& scoreKey, const QString& name) {
+        if (!m_questions->openContestant(scoreKey, name))
+            return false;
+        showPanel(m_questions);
+        return true;
+    });
+    connect(m_questions, &QuestionsPanel::contestantScored, this, [this](int score, const QuestionAnswers& answers) {
+        showPanel(m_manual);
+        m_manual->questionsScored(score, answers);
+    });
+    connect(m_questions, &QuestionsPanel::contestantCancelled, this, [this] {
+        showPanel(m_manual);
+        m_manual->questionsCancelled();
+    });
 
     QMenuBar* bar = menuBar();
     QMenu* support = bar->addMenu(QStringLiteral("Support Data"));

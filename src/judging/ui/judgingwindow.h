@@ -15,6 +15,7 @@ class AwardsPanel;
 class ClassesPanel;
 class ContestCodesPanel;
 class ManualScoringPanel;
+class QuestionsPanel;
 class ContestsPanel;
 class ResultsPanel;
 class ScreenReviewPanel;
@@ -37,6 +38,7 @@ public:
     TeamsPanel* teamsPanel() const { return m_teams; }
     ClassesPanel* classesPanel() const { return m_classes; }
     ManualScoringPanel* manualScoringPanel() const { return m_manual; }
+    QuestionsPanel* questionsPanel() const { return m_questions; }
     AwardsPanel* awardsPanel() const { return m_awards; }
     ResultsPanel* resultsPanel() const { return m_results; }
     ScreenReviewPanel* screenReviewPanel() const { return m_review; }
@@ -70,6 +72,7 @@ private:
     TeamsPanel* m_teams;
     ClassesPanel* m_classes;
     ManualScoringPanel* m_manual;
+    QuestionsPanel* m_questions;
     AwardsPanel* m_awards;
     ResultsPanel* m_results;
     ScreenReviewPanel* m_review;

@@ -458,7 +458,10 @@ void ManualScoringPanel::selectContestant(int row)
     m_contestantNum->setText(c.line.left(4));
     m_contestantName->setText(c.line.mid(6));
     m_save->setEnabled(false);
-    if (scoredByOwnScreen(m_classType)) {
+    m_questionAnswers.reset();
+    if (m_classType == QuestionsClass && m_openQuestions) {
+        if (!m_openQuestions(m_scoreKey, c.line.mid(6))) return;
+    } else if (scoredByOwnScreen(m_classType)) {
         // The type's own scoring screen hands back entry and score; without it nothing is stored.
         Dialogs::information(laterScoringMessage(m_classType));
         return;
@@ -475,6 +478,7 @@ void ManualScoringPanel::selectContestant(int row)
         m_scoreText.clear();
         m_delete->setEnabled(false);
     }
+    if (m_classType == QuestionsClass) return; // its own screen is shown
     if (m_classType == IdentificationClass || m_entry->text().isEmpty()) m_entry->setFocus();
 }
 
@@ -568,7 +572,11 @@ bool ManualScoringPanel::storeScore()
         m_scoreText = QString::number(value);
     }
     const QString entry = m_entry->text();
-    WriteScore(m_program.data(), m_scoreKey, entry, m_scoreText);
+    if (m_classType == QuestionsClass && m_questionAnswers)
+        WriteQuestionsScore(m_program.data(), m_scoreKey, m_scoreText.toInt(), *m_questionAnswers);
+    else
+        WriteScore(m_program.data(), m_scoreKey, entry, m_scoreText);
+    m_questionAnswers.reset();
     m_save->setEnabled(false);
     m_contestants[std::size_t(m_row)].scoreColumn = ScoreColumnLine(entry, m_scoreText, m_classType);
     if (QListWidgetItem* item = m_scoreColumn->item(m_row))
@@ -621,6 +629,32 @@ void ManualScoringPanel::deleteScore()
     m_delete->setEnabled(false);
     buildList(m_sort);
     if (QAbstractButton* b = m_sortButtons->button(m_sort)) b->setChecked(true);
+}
+
+void ManualScoringPanel::setQuestionsScreen(std::function<bool(const QString&, const QString&)> open)
+{
+    m_openQuestions = std::move(open);
+}
+
+void ManualScoringPanel::questionsScored(int score, const QuestionAnswers& answers)
+{
+    if (m_scoreKey.isEmpty() || m_classType != QuestionsClass) return;
+    m_scoreText = QString::number(score);
+    m_entry->setText(m_scoreText);
+    m_hormel->setText(m_scoreText);
+    m_questionAnswers = answers;
+    m_save->setEnabled(true);
+    if (m_autoAdvance)
+        m_autoSave->start();
+    else
+        save();
+}
+
+void ManualScoringPanel::questionsCancelled()
+{
+    m_autoAdvance = false;
+    m_manual->setChecked(true);
+    m_start->setEnabled(false);
 }
 
 void ManualScoringPanel::setReportStarter(ReportStarter starter)

@@ -2,12 +2,15 @@
 
 #include "judging/classes.h"
 #include "judging/contest.h"
+#include "judging/questions.h"
 #include "judging/reports/reportframe.h"
 #include "judging/scoring.h"
 
 #include <QWidget>
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <vector>
 
 class QButtonGroup;
@@ -56,6 +59,15 @@ public:
     static QString laterScoringMessage(int classType);
     // Stores a placing key still waiting for its automatic save, without moving on.
     void flushPendingSave();
+
+    // The questions screen, opened for a contestant of a questions class with the score key and
+    // name; false when it did not open (nothing is stored then).
+    void setQuestionsScreen(std::function<bool(const QString& scoreKey, const QString& name)> open);
+    // The questions screen hands back the score and the answers: stored at once under "Manual
+    // Select", on the next timer tick under "Auto Advance".
+    void questionsScored(int score, const QuestionAnswers& answers);
+    // "Cancel Scoring": nothing stored, "Manual Select" chosen.
+    void questionsCancelled();
 
 signals:
     void contestChanged();
@@ -132,6 +144,8 @@ private:
     ReportStarter m_reportStarter;
     QPushButton* m_printScores = nullptr;
     QPushButton* m_printMissing = nullptr;
+    std::function<bool(const QString&, const QString&)> m_openQuestions;
+    std::optional<QuestionAnswers> m_questionAnswers; // handed back, waiting for the save
 };
 
 } // namespace judging

@@ -94,7 +94,6 @@ ScoringPanel::ScoringPanel(core::Program& program, const Match& match, QWidget* 
         scoreGrid->addWidget(m_xs[i], n, 2);
     }
     scoreGrid->setColumnStretch(3, 1);
-    scoreGrid->setRowStretch(SscsField::ScoreCount + 1, 1);
 
     auto* totalBox = new QGroupBox(QStringLiteral("Running Total..."), this);
     auto* totalLayout = new QHBoxLayout(totalBox);
@@ -136,9 +135,10 @@ ScoringPanel::ScoringPanel(core::Program& program, const Match& match, QWidget* 
     left->addWidget(entrantFields);
     left->addWidget(entrantBox, 2);
     auto* middle = new QVBoxLayout;
-    middle->addWidget(m_scoreBox, 1);
+    middle->addWidget(m_scoreBox);
     middle->addWidget(totalBox);
     middle->addWidget(note);
+    middle->addStretch(1);
     auto* right = new QVBoxLayout;
     for (QPushButton* b : {m_save, m_printHardCopy, m_printWithout, m_printWith, m_exit})
         right->addWidget(b);
