@@ -50,6 +50,10 @@ public:
     const QuestionAnswers& answers() const { return m_answers; }
     int score() const { return m_score; }
 
+    // "Save / View / Print": the screen as the one-page sheet QuestionsSheetFile(), opened once
+    // written; in official mode the questions are saved first (a refused save prints nothing).
+    void printSheet();
+
     static QString titleFor(Mode mode);
     static QString noOfficialsMessage();
 
@@ -74,7 +78,6 @@ private:
     bool saveOfficial();
     void scoreSaveReturn();
     void cancelScoring();
-    void printSheet();
 
     core::Program& m_program;
     SelectedContest& m_contest;
