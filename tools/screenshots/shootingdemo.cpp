@@ -5,19 +5,28 @@
 #include "core/supporttables.h"
 #include "core/ui/screens.h"
 #include "platform/clock.h"
+#include "platform/drives.h"
 #include "shooting/fields.h"
 #include "shooting/identifiers.h"
 #include "shooting/rules.h"
+#include "shooting/scoring.h"
+#include "shooting/teams.h"
 #include "shooting/ui/addmemberpanel.h"
 #include "shooting/ui/countyentrypanel.h"
 #include "shooting/ui/eventspanel.h"
 #include "shooting/ui/groupentrypanel.h"
 #include "shooting/ui/groupspanel.h"
+#include "shooting/ui/fillteampanel.h"
 #include "shooting/ui/matchespanel.h"
+#include "shooting/ui/scoringpanel.h"
 #include "shooting/ui/shootingwindow.h"
+#include "shooting/ui/teamtypespanel.h"
 
 #include <QAbstractButton>
 #include <QListWidget>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTextStream>
 
 #include <initializer_list>
 
@@ -117,6 +126,35 @@ QString addRecords(core::DataMaster& data)
           QStringLiteral("14"), {1});
     enter(data, match, added, 2, QStringLiteral("Tillman, Rosa"), QStringLiteral("BUF"), QStringLiteral("13"), {2, 3});
     enter(data, match, hale, 3, QStringLiteral("Hale, Jordan"), QStringLiteral("FFA"), QStringLiteral("16"), {1, 3});
+
+    // A senior air rifle team of Adams, filled as the team screen saves it.
+    TeamType rifle;
+    rifle.key = TeamTypeKey(match, 3, NewTeamTypeSerial(data, match, 3)->toInt());
+    rifle.name = QStringLiteral("Senior Air Rifle");
+    rifle.events = {QStringLiteral("01")};
+    rifle.levels = QStringLiteral("3");
+    SaveTeamType(data, rifle);
+    SaveTeam(data, match, TeamKey(rifle.key, QStringLiteral("ADA")), rifle.name, QStringLiteral("ADA"),
+             {QStringLiteral("3001"), QStringLiteral("3002")});
+
+    // Scores as the scoring screen stores them: as typed, X counts where the event counts them.
+    const auto scores = [&](const char* event, const char* id, std::initializer_list<const char*> typed,
+                            std::initializer_list<const char*> xs) {
+        const ScoringEvent e = ReadScoringEvent(data, QString::fromLatin1(event));
+        ScoreTexts s, x;
+        int n = 0;
+        for (const char* t : typed)
+            s[std::size_t(n++)] = QString::fromLatin1(t);
+        n = 0;
+        for (const char* t : xs)
+            x[std::size_t(n++)] = QString::fromLatin1(t);
+        StoreScores(data, ScoreKey(match, e.code, QString::fromLatin1(id)), e, s, x);
+    };
+    scores("01", "3001", {"96", "88", "91"}, {"4", "1", "2"});
+    scores("01", "3002", {"92", "85", "90"}, {"3", "0", "2"});
+    scores("01", "2001", {"89", "80", "84"}, {"1", "0", "1"});
+    scores("01", "3003", {"94", "83", "87"}, {"2", "1", "0"});
+    scores("02", "3001", {"95", "90", "86", "88"}, {"3", "2", "1", "1"});
     return match;
 }
 
@@ -171,4 +209,37 @@ void AddShootingDemo(core::Screens& screens)
     window->groupEntryPanel()->open();
     click(window->groupEntryPanel(), "level3");
     clickLine(window->groupEntryPanel(), "groupList", QStringLiteral("FFA"));
+
+    window->teamTypesPanel()->open();
+    clickLine(window->teamTypesPanel(), "teamTypeList", TeamTypePrefix(match, 3));
+
+    window->fillTeamPanel()->open();
+    clickLine(window->fillTeamPanel(), "teamTypeList", TeamTypePrefix(match, 3));
+    click(window->fillTeamPanel(), "counties");
+    clickLine(window->fillTeamPanel(), "sourceList", QStringLiteral("ADA"));
+
+    window->scoringPanel()->open();
+    clickLine(window->scoringPanel(), "eventList", QStringLiteral("01"));
+    clickLine(window->scoringPanel(), "contestantList", QStringLiteral("3001"));
+}
+
+// The first page of each shooting report, written by the scoring screen's print buttons and
+// rendered to PNG.
+void saveShootingReportPages(core::Screens& screens, const QString& dir, QTextStream& out)
+{
+    auto* window = qobject_cast<ShootingWindow*>(screens.window(core::ShootingScreen));
+    if (!window)
+        return;
+    const std::pair<const char*, const char*> reports[] = {
+        {"printHardCopy", "C:\\hwk\\Marvolen\\TTL.pdf"}, {"printListWithScores", "C:\\hwk\\Marvolen\\ECL.pdf"}};
+    for (const auto& [button, file] : reports) {
+        click(window->scoringPanel(), button);
+        const QString pdf = platform::Drives::resolve(QString::fromLatin1(file));
+        const QString png = dir + QStringLiteral("/shooting-report-") + QFileInfo(pdf).baseName();
+        QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"),
+                                                       QStringLiteral("-singlefile"), QStringLiteral("-f"),
+                                                       QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                                                       pdf, png});
+        out << png << ".png\n";
+    }
 }
