@@ -134,16 +134,21 @@ int RescoreQuestionsClass(core::DataMaster& data, const QString& classKey)
     const OfficialQuestions officials = LoadOfficialQuestions(data, classKey);
     if (!officials.hasOfficials() || !officials.pointValueValid)
         return 0;
+    int written = 0;
     QStringList scored;
     for (const auto& [key, entry] : data.ReadFieldByPrefix(core::Scor, classKey, ScorField::Entry))
         if (key.size() == ScoreKeyLength && !entry.isEmpty())
             scored << key;
     for (const QString& key : scored) {
+        // A score typed on the score entry has no answers to score again; it stays as typed.
+        if (!data.FindRecord(core::Scor, key) || data.ReadField(core::Scor, ScorField::questionAnswer(1)).isEmpty())
+            continue;
         const int score = QuestionsScore(officials, ReadQuestionAnswers(data, key));
         data.WriteField(core::Scor, ScorField::Entry, QString::number(score));
         data.WriteFieldInt(core::Scor, ScorField::Score, score);
+        ++written;
     }
-    return int(scored.size());
+    return written;
 }
 
 } // namespace judging

@@ -75,8 +75,9 @@ QuestionAnswers ReadQuestionAnswers(core::DataMaster& data, const QString& score
 // missing, with class, level and contestant).
 void WriteQuestionsScore(core::DataMaster& data, const QString& scoreKey, int score, const QuestionAnswers& answers);
 
-// Re-scores every scored contestant of the class (entry not empty) from the stored answers
-// against the stored officials; a class without official questions leaves its scores alone.
+// Re-scores every contestant of the class scored on the questions screen (entry and answers
+// stored) against the stored officials; a score typed without answers stays, and a class without
+// official questions leaves its scores alone.
 // Returns the scores written.
 int RescoreQuestionsClass(core::DataMaster& data, const QString& classKey);
 

@@ -1,6 +1,7 @@
 #include "core/datamaster.h"
 #include "judging/fields.h"
 #include "judging/questions.h"
+#include "judging/scoring.h"
 #include "judgingfixture.h"
 
 #include <QtTest>
@@ -275,6 +276,8 @@ void TestQuestions::rescoring()
     WriteQuestionsScore(f.data, scored, 17, answersOf(QStringLiteral("1234YN1NNN")));
     WriteQuestionsScore(f.data, blank, 9, QuestionAnswers{});
     f.add(core::Scor, unscored); // selected, never scored
+    const QString typed = f.scoreKey(QStringLiteral("602a"));
+    WriteScore(f.data, typed, QStringLiteral("44"), QStringLiteral("44")); // typed on the score entry
 
     // Without official questions the stored scores stay.
     QCOMPARE(RescoreQuestionsClass(f.data, classKey), 0);
@@ -288,6 +291,8 @@ void TestQuestions::rescoring()
     QCOMPARE(f.read(core::Scor, blank, ScorField::Score), QStringLiteral("0"));
     QCOMPARE(f.read(core::Scor, unscored, ScorField::Entry), QString());
     QCOMPARE(f.read(core::Scor, unscored, ScorField::Score), QString());
+    QCOMPARE(f.read(core::Scor, typed, ScorField::Entry), QStringLiteral("44"));
+    QCOMPARE(f.read(core::Scor, typed, ScorField::Score), QStringLiteral("44"));
 }
 
 QTEST_GUILESS_MAIN(TestQuestions)
