@@ -110,6 +110,17 @@ void DeleteEntrant(core::DataMaster& data, const QString& matchKey, const QStrin
     for (const QString& key : keys)
         data.DeleteRecord(core::Sscs, key);
     keys.clear();
+    // A freed contest ID is given again: a team must not keep it, or the next entrant with it
+    // would be on that team unasked.
+    for (const auto& [key, unused] : data.ReadFieldByPrefix(core::Sstm, matchKey, SstmField::Key))
+        keys << key;
+    for (const QString& key : keys) {
+        data.FindRecord(core::Sstm, key);
+        for (int p = 1; p <= SstmField::PositionCount; ++p)
+            if (data.ReadField(core::Sstm, SstmField::memberContestId(p)) == contestId)
+                data.WriteField(core::Sstm, SstmField::memberContestId(p), QString());
+    }
+    keys.clear();
 }
 
 std::optional<QString> AssignContestId(core::DataMaster& data, const QString& matchKey, const QString& memberKey,

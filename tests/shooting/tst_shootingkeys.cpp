@@ -595,6 +595,11 @@ void TestShootingKeys::deleteEntrant()
             for (const char* id : {"1001", "1002"})
                 f.add(core::Sscs, ScoreKey(m, QString::fromLatin1(e), QString::fromLatin1(id)));
     f.add(core::Smid, QStringLiteral("XYZ0001"));
+    const QString team = match + QStringLiteral("100001XYZ");
+    f.add(core::Sstm, team, {{SstmField::memberContestId(1), QStringLiteral("1002")},
+                             {SstmField::memberContestId(2), QStringLiteral("1001")}});
+    const QString otherTeam = other + QStringLiteral("100001XYZ");
+    f.add(core::Sstm, otherTeam, {{SstmField::memberContestId(1), QStringLiteral("1001")}});
 
     DeleteEntrant(f.data, match, QStringLiteral("1001"), QStringLiteral("XYZ0001"));
 
@@ -607,6 +612,12 @@ void TestShootingKeys::deleteEntrant()
                           QStringLiteral("SS12080602011001"), QStringLiteral("SS12080602011002"),
                           QStringLiteral("SS12080602021001"), QStringLiteral("SS12080602021002")}));
     QCOMPARE(f.keys(core::Smid), QStringList({QStringLiteral("XYZ0001")}));
+    // Its place on a team of the match is emptied, so the ID can be given again safely.
+    f.data.FindRecord(core::Sstm, team);
+    QCOMPARE(f.data.ReadField(core::Sstm, SstmField::memberContestId(1)), QStringLiteral("1002"));
+    QCOMPARE(f.data.ReadField(core::Sstm, SstmField::memberContestId(2)), QString());
+    f.data.FindRecord(core::Sstm, otherTeam);
+    QCOMPARE(f.data.ReadField(core::Sstm, SstmField::memberContestId(1)), QStringLiteral("1001"));
 }
 
 void TestShootingKeys::assignContestId_data()
