@@ -407,9 +407,12 @@ void TestClassesPanel::specialTypesShowTheirButton()
     f.panel->open();
     QVERIFY(clickLine(f.list(), contestKey + "006"));
     QVERIFY(!child<QPushButton>(f.p(), "official9")->isHidden());
-    QVERIFY(!child<QPushButton>(f.p(), "official9")->isEnabled());
     QVERIFY(child<QPushButton>(f.p(), "official3")->isHidden());
     QVERIFY(child<QRadioButton>(f.p(), "type9")->isChecked());
+    QSignalSpy keepCull(f.panel.get(), &ClassesPanel::officialKeepCullRequested);
+    child<QPushButton>(f.p(), "official9")->click();
+    QCOMPARE(keepCull.size(), 1);
+    QCOMPARE(keepCull.first().first().toString(), contestKey + "006");
 }
 
 void TestClassesPanel::colours()

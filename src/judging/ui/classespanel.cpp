@@ -171,6 +171,11 @@ ClassesPanel::ClassesPanel(core::Program& program, SelectedContest& contest, QWi
         if (classKey().size() == ClassKeyLength && m_type == QuestionsClass)
             emit officialQuestionsRequested(classKey());
     });
+    m_officialButtons[KeepCullClass]->setEnabled(true);
+    connect(m_officialButtons[KeepCullClass], &QPushButton::clicked, this, [this] {
+        if (classKey().size() == ClassKeyLength && m_type == KeepCullClass)
+            emit officialKeepCullRequested(classKey());
+    });
 
     auto* notes = new QLabel(
         QStringLiteral(

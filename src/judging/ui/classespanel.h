@@ -51,6 +51,8 @@ signals:
     void exitRequested();
     // "Enter / View Official Questions Class Judging" for the loaded class.
     void officialQuestionsRequested(const QString& classKey);
+    // "Enter / View Official Keep /Cull Judging" for the loaded class.
+    void officialKeepCullRequested(const QString& classKey);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -6,6 +6,7 @@
 #include "judging/ui/classespanel.h"
 #include "judging/ui/contestcodespanel.h"
 #include "judging/ui/contestspanel.h"
+#include "judging/ui/keepcullpanel.h"
 #include "judging/ui/manualscoringpanel.h"
 #include "judging/ui/questionspanel.h"
 #include "judging/ui/resultspanel.h"
@@ -42,6 +43,8 @@ JudgingWindow::JudgingWindow(core::Screens& screens)
     addPanel(m_manual, QStringLiteral("manualScoringPanel"));
     m_questions = new QuestionsPanel(program(), m_contest);
     addPanel(m_questions, QStringLiteral("questionsPanel"));
+    m_keepCull = new KeepCullPanel(program(), m_contest);
+    addPanel(m_keepCull, QStringLiteral("keepCullPanel"));
     m_awards = new AwardsPanel(program(), m_contest);
     addPanel(m_awards, QStringLiteral("awardsPanel"));
     m_results = new ResultsPanel(program(), m_contest);
@@ -92,6 +95,24 @@ JudgingWindow::JudgingWindow(core::Screens& screens)
     connect(m_questions, &QuestionsPanel::contestantCancelled, this, [this] {
         showPanel(m_manual);
         m_manual->questionsCancelled();
+    });
+    connect(m_classes, &ClassesPanel::officialKeepCullRequested, this, [this](const QString& classKey) {
+        m_keepCull->openOfficial(classKey);
+        showPanel(m_keepCull);
+    });
+    connect(m_keepCull, &KeepCullPanel::officialReturned, this, [this] { showPanel(m_classes); });
+    m_manual->setKeepCullScreen([this](const QString& classKey, const QString& number, const QString& name,
+                                       const QString& scoreKey) {
+        m_keepCull->openContestant(classKey, number, name, scoreKey);
+        showPanel(m_keepCull);
+    });
+    connect(m_keepCull, &KeepCullPanel::contestantScored, this, [this](const QString& choices, int score) {
+        showPanel(m_manual);
+        m_manual->keepCullScored(choices, score);
+    });
+    connect(m_keepCull, &KeepCullPanel::scoringCancelled, this, [this] {
+        showPanel(m_manual);
+        m_manual->keepCullCancelled();
     });
 
     QMenuBar* bar = menuBar();

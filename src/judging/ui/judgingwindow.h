@@ -14,6 +14,7 @@ namespace judging {
 class AwardsPanel;
 class ClassesPanel;
 class ContestCodesPanel;
+class KeepCullPanel;
 class ManualScoringPanel;
 class QuestionsPanel;
 class ContestsPanel;
@@ -39,6 +40,7 @@ public:
     ClassesPanel* classesPanel() const { return m_classes; }
     ManualScoringPanel* manualScoringPanel() const { return m_manual; }
     QuestionsPanel* questionsPanel() const { return m_questions; }
+    KeepCullPanel* keepCullPanel() const { return m_keepCull; }
     AwardsPanel* awardsPanel() const { return m_awards; }
     ResultsPanel* resultsPanel() const { return m_results; }
     ScreenReviewPanel* screenReviewPanel() const { return m_review; }
@@ -73,6 +75,7 @@ private:
     ClassesPanel* m_classes;
     ManualScoringPanel* m_manual;
     QuestionsPanel* m_questions;
+    KeepCullPanel* m_keepCull;
     AwardsPanel* m_awards;
     ResultsPanel* m_results;
     ScreenReviewPanel* m_review;

@@ -461,7 +461,7 @@ void ManualScoringPanel::selectContestant(int row)
     m_questionAnswers.reset();
     if (m_classType == QuestionsClass && m_openQuestions) {
         if (!m_openQuestions(m_scoreKey, c.line.mid(6))) return;
-    } else if (scoredByOwnScreen(m_classType)) {
+    } else if (scoredByOwnScreen(m_classType) && !(m_classType == KeepCullClass && m_keepCullScreen)) {
         // The type's own scoring screen hands back entry and score; without it nothing is stored.
         Dialogs::information(laterScoringMessage(m_classType));
         return;
@@ -479,6 +479,10 @@ void ManualScoringPanel::selectContestant(int row)
         m_delete->setEnabled(false);
     }
     if (m_classType == QuestionsClass) return; // its own screen is shown
+    if (m_classType == KeepCullClass) {
+        m_keepCullScreen(m_classKey, m_contestantNum->text(), m_contestantName->text(), m_scoreKey);
+        return;
+    }
     if (m_classType == IdentificationClass || m_entry->text().isEmpty()) m_entry->setFocus();
 }
 
@@ -561,7 +565,8 @@ bool ManualScoringPanel::storeScore()
 {
     m_autoSave->stop();
     if (m_scoreKey.isEmpty() || m_row < 0 || !m_save->isEnabled()) return false;
-    if (m_classType != RegularClass && !m_entry->text().isEmpty()) {
+    // Keep/cull choices come scored from their screen.
+    if (m_classType != RegularClass && m_classType != KeepCullClass && !m_entry->text().isEmpty()) {
         // A typed score not yet taken from its box is checked first.
         bool ok = false;
         const int value = m_entry->text().trimmed().toInt(&ok);
@@ -651,6 +656,26 @@ void ManualScoringPanel::questionsScored(int score, const QuestionAnswers& answe
 }
 
 void ManualScoringPanel::questionsCancelled()
+{
+    m_autoAdvance = false;
+    m_manual->setChecked(true);
+    m_start->setEnabled(false);
+}
+
+void ManualScoringPanel::keepCullScored(const QString& choices, int score)
+{
+    if (m_scoreKey.isEmpty() || m_classType != KeepCullClass) return;
+    m_entry->setText(choices);
+    m_scoreText = QString::number(score);
+    m_hormel->setText(m_scoreText);
+    m_save->setEnabled(true);
+    if (m_autoAdvance)
+        m_autoSave->start();
+    else
+        save();
+}
+
+void ManualScoringPanel::keepCullCancelled()
 {
     m_autoAdvance = false;
     m_manual->setChecked(true);

@@ -69,6 +69,17 @@ public:
     // "Cancel Scoring": nothing stored, "Manual Select" chosen.
     void questionsCancelled();
 
+    // Keep/cull classes are scored on their own screen, opened through this with the selected
+    // contestant; without it they say their screen comes later.
+    using KeepCullScreen = std::function<void(const QString& classKey, const QString& contestantNumber,
+                                              const QString& contestantName, const QString& scoreKey)>;
+    void setKeepCullScreen(KeepCullScreen open) { m_keepCullScreen = std::move(open); }
+    // The keep/cull choices and their score, saved as "Save Score Record" saves: at once under
+    // "Manual Select", after the automatic save's delay under "Auto Advance".
+    void keepCullScored(const QString& choices, int score);
+    // The keep/cull "Cancel Scoring": nothing stored, "Manual Select" chosen.
+    void keepCullCancelled();
+
 signals:
     void contestChanged();
     void exitRequested();
@@ -146,6 +157,7 @@ private:
     QPushButton* m_printMissing = nullptr;
     std::function<bool(const QString&, const QString&)> m_openQuestions;
     std::optional<QuestionAnswers> m_questionAnswers; // handed back, waiting for the save
+    KeepCullScreen m_keepCullScreen;
 };
 
 } // namespace judging
