@@ -158,7 +158,7 @@ KeepCullPanel::KeepCullPanel(core::Program& program, SelectedContest& contest, Q
     connect(m_clear, &QPushButton::clicked, this, &KeepCullPanel::clear);
     connect(m_scoreButton, &QPushButton::clicked, this, &KeepCullPanel::scoreChoices);
     connect(m_cancel, &QPushButton::clicked, this, &KeepCullPanel::scoringCancelled);
-    connect(m_print, &QPushButton::clicked, this, &KeepCullPanel::printSheet);
+    connect(m_print, &QPushButton::clicked, this, [this] { printSheet(); });
     connect(m_recalculate, &QPushButton::clicked, this, &KeepCullPanel::recalculate);
 }
 
@@ -382,7 +382,7 @@ void KeepCullPanel::recalculate()
     RescoreKeepCullClasses(m_program.data(), m_contest.key);
 }
 
-bool KeepCullPanel::printSheet()
+bool KeepCullPanel::printSheet(bool open)
 {
     if (m_official && !saveOfficial()) return false;
     KeepCullSheet sheet;
@@ -397,7 +397,7 @@ bool KeepCullPanel::printSheet()
         sheet.choices = m_choices->text();
         sheet.score = m_scoreBox->text();
     }
-    return WriteKeepCullSheet(sheet);
+    return WriteKeepCullSheet(sheet, open);
 }
 
 bool KeepCullPanel::eventFilter(QObject* watched, QEvent* event)

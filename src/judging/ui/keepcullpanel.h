@@ -43,8 +43,9 @@ public:
 
     // "Save": stores the officials; false when a check refused them (after its message).
     bool saveOfficial();
-    // "Save / View / Print": the one-page sheet; official mode saves first.
-    bool printSheet();
+    // "Save / View / Print": the one-page sheet; official mode saves first. `open` false only
+    // writes the file (the screenshot tour).
+    bool printSheet(bool open = true);
 
     static QString officialTitle();
     static QString contestantTitle();
