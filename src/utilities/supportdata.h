@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/installpaths.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace core {
+class DataMaster;
+class Program;
+}
+
+namespace utilities {
+
+// The two support data files the sibling programs export for this one.
+enum class SupportSource { Kestrow, Ravelby };
+
+QString SupportFileName(SupportSource source);        // "4HToMarvolen.ebd", "FairToMarvolen.ebd"
+QString SupportFilePath(const core::InstallPaths& paths, SupportSource source); // in "\dataxfer\"
+
+// Turns the stored bytes of one record into its plain text bytes. The sibling programs' cipher
+// is not known here; the default takes the bytes as they are, and another can be put in.
+using Decipher = std::function<QByteArray(const QByteArray&)>;
+QByteArray PlainText(const QByteArray& stored);
+void setDecipher(Decipher decipher); // an empty one restores plain text
+const Decipher& decipher();
+
+// The records of a support data file after the header, each as its text (Windows-1252), read
+// up to the first place the outer form breaks (a length that runs past the end).
+struct SupportRecords
+{
+    QStringList texts;
+    int damaged = 0;        // 1 when the file ends inside a record
+    QString damage;         // what was wrong, for the message
+};
+SupportRecords ReadSupportRecords(const QByteArray& file, const Decipher& decipher = {});
+// The fields of one record text: each taken up to and without its "~"; the text after the
+// last "~" is not a field.
+QStringList SupportFields(const QString& text);
+
+// What a load did.
+struct SupportLoad
+{
+    int read = 0;     // records read after the header
+    int added = 0;
+    int updated = 0;
+    int skipped = 0;  // kinds the chosen program does not deliver
+    int damaged = 0;  // records that could not be read; none of their fields was written
+    QStringList problems; // one line per damaged record
+};
+
+// Writes the records of the kinds `source` delivers into their tables: each record's key is
+// found or added, then its fields written. A record that lacks a field or its key is not
+// written at all; a file cut short keeps every record before the cut.
+// `progress(done, total)` is called as the records go in.
+SupportLoad LoadSupportData(core::DataMaster& data, SupportSource source, const QByteArray& file,
+                            const std::function<void(int, int)>& progress = {});
+
+// Empties the tables of a source: Smid, Slid and Scou, or Sexb and Scls.
+void ClearSupportData(core::DataMaster& data, SupportSource source);
+
+// Members, leaders and counties each hold a record: the pick lists can be offered.
+bool SupportDataPresent(core::DataMaster& data);
+// Sets the program's flag from the tables, after a load or a clear.
+void RefreshSupportDataPresent(core::Program& program);
+
+// A report of a load for the user, naming each record that could not be read.
+QString LoadReport(const SupportLoad& load);
+
+} // namespace utilities

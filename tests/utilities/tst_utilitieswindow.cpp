@@ -1,0 +1,160 @@
+#include "core/datamaster.h"
+#include "core/program.h"
+#include "core/supporttables.h"
+#include "core/ui/screens.h"
+#include "panelkit.h"
+#include "platform/drives.h"
+#include "platform/files.h"
+#include "supportfilewriter.h"
+#include "testenv.h"
+#include "utilities/supportdata.h"
+#include "utilities/ui/supportdatapanel.h"
+#include "utilities/ui/utilitieswindow.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QStackedWidget>
+
+#include <memory>
+
+using namespace utilities;
+using namespace kit;
+using platform::Dialogs;
+
+namespace {
+
+struct Fixture
+{
+    testsupport::TestEnv env;
+    core::InstallPaths paths = env.install();
+    std::unique_ptr<core::Program> program = std::make_unique<core::Program>(paths);
+    std::unique_ptr<core::Screens> screens;
+    std::unique_ptr<UtilitiesWindow> window;
+
+    Fixture()
+    {
+        program->RunStartupSequence();
+        for (int t : {core::Smid, core::Slid, core::Scou, core::Sexb, core::Scls})
+            program->data().DeleteAllRecords(t, false);
+        program->supportDataPresent = false;
+        screens = std::make_unique<core::Screens>(*program);
+        window = std::make_unique<UtilitiesWindow>(*screens);
+        if (!showActive(window.get()))
+            qFatal("window not active");
+        env.dialogs.clear();
+    }
+    core::DataMaster& data() { return program->data(); }
+    QAction* item(const char* name) { return child<QAction>(window.get(), QString::fromLatin1(name)); }
+    QWidget* shown() { return window->panels()->currentWidget(); }
+    void placeFile(SupportSource source, const QList<QStringList>& records)
+    {
+        platform::Files::makeFolder(paths.root() + QStringLiteral("\\dataxfer"));
+        QVERIFY(supportfile::WriteSupportFile(platform::Drives::resolve(SupportFilePath(paths, source)), records));
+    }
+};
+
+const QList<QStringList> county = {
+    {QStringLiteral("2"), QStringLiteral("ADA0001"), QStringLiteral("Olsen"), QStringLiteral("Ann"), QStringLiteral("J"),
+     QStringLiteral("12"), QStringLiteral("7")},
+    {QStringLiteral("3"), QStringLiteral("ADA0001"), QStringLiteral("Hall"), QStringLiteral("Jo"), QStringLiteral("K")},
+    {QStringLiteral("4"), QStringLiteral("ADA"), QStringLiteral("Adams")}};
+
+} // namespace
+
+class TestUtilitiesWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void menuOpensOnePanelAtATime()
+    {
+        Fixture f;
+        QStringList captions;
+        for (QAction* a : f.window->menuBar()->actions())
+            captions << a->text();
+        for (const char* text : {"Data Table Viewer", "Web Deployment", "Factory", "Load Kestrow! Support Data",
+                                 "Load Ravelby Support Data", "View HWK Encrypted Files"})
+            QVERIFY2(captions.contains(QString::fromLatin1(text)), text);
+        f.item("kestrowItem")->trigger();
+        QCOMPARE(f.shown(), f.window->supportDataPanel());
+        QWidget* p = f.shown();
+        QVERIFY(child<QPushButton>(p, QStringLiteral("kestrowSearch"))->isEnabled());
+        QVERIFY(!child<QPushButton>(p, QStringLiteral("kestrowProcess"))->isEnabled());
+        QVERIFY(!child<QPushButton>(p, QStringLiteral("ravelbySearch"))->isEnabled());
+        f.item("ravelbyItem")->trigger();
+        QVERIFY(!child<QPushButton>(p, QStringLiteral("kestrowSearch"))->isEnabled());
+        QVERIFY(child<QPushButton>(p, QStringLiteral("ravelbyClear"))->isEnabled());
+        click(p, QStringLiteral("ravelbyReturn"));
+        QCOMPARE(f.shown()->objectName(), QStringLiteral("picture"));
+    }
+
+    void searchWithoutAFileLeavesProcessingOff()
+    {
+        Fixture f;
+        f.item("kestrowItem")->trigger();
+        click(f.shown(), QStringLiteral("kestrowSearch"));
+        QVERIFY(!child<QPushButton>(f.shown(), QStringLiteral("kestrowProcess"))->isEnabled());
+        QVERIFY(f.env.dialogs.shown.isEmpty());
+    }
+
+    // The pick lists come with the load and go with the clear, without a restart; after the
+    // clear the next start keeps the county features off.
+    void loadAndClearSetTheSupportFlag()
+    {
+        Fixture f;
+        QSignalSpy changed(f.window.get(), &UtilitiesWindow::supportDataChanged);
+        f.placeFile(SupportSource::Kestrow, county);
+        f.item("kestrowItem")->trigger();
+        QWidget* p = f.shown();
+        click(p, QStringLiteral("kestrowSearch"));
+        click(p, QStringLiteral("kestrowProcess"));
+        QCOMPARE(f.data().RecordCount(core::Smid), 1);
+        QVERIFY(f.program->supportDataPresent);
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(f.env.dialogs.shown.isEmpty());
+
+        f.env.dialogs.answer(Dialogs::No);
+        click(p, QStringLiteral("kestrowClear"));
+        QCOMPARE(f.env.dialogs.last(), QStringLiteral("Caution!  This will remove any previously loaded Kestrow! support "
+                                                      "data.\r\rDo you wish to continue?"));
+        QCOMPARE(f.data().RecordCount(core::Smid), 1);
+        click(p, QStringLiteral("kestrowClear"));
+        for (int t : {core::Smid, core::Slid, core::Scou})
+            QCOMPARE(f.data().RecordCount(t), 0);
+        QVERIFY(!f.program->supportDataPresent);
+        QCOMPARE(changed.count(), 2);
+
+        f.window.reset();
+        f.program->ExitProgram();
+        f.program = std::make_unique<core::Program>(f.paths);
+        f.program->RunStartupSequence();
+        QVERIFY(!f.program->supportDataPresent);
+    }
+
+    void aDamagedFileIsReported()
+    {
+        Fixture f;
+        QList<QStringList> records = county;
+        records.insert(1, {QStringLiteral("2"), QStringLiteral("ADA0002"), QStringLiteral("Berg")});
+        f.placeFile(SupportSource::Kestrow, records);
+        f.item("kestrowItem")->trigger();
+        click(f.shown(), QStringLiteral("kestrowSearch"));
+        click(f.shown(), QStringLiteral("kestrowProcess"));
+        QCOMPARE(f.env.dialogs.shown.size(), 1);
+        QVERIFY2(f.env.dialogs.last().contains(QStringLiteral("Record 2: key [ADA0002] lacks 4 of its fields.")),
+                 qPrintable(f.env.dialogs.last()));
+        QCOMPARE(f.data().RecordCount(core::Scou), 1);
+    }
+
+    void laterScreensSaySo()
+    {
+        Fixture f;
+        f.item("factoryItem")->trigger();
+        QCOMPARE(f.env.dialogs.last(), QStringLiteral("The Factory screen comes in a later version of this build."));
+    }
+};
+
+QTEST_MAIN(TestUtilitiesWindow)
+#include "tst_utilitieswindow.moc"
