@@ -1,31 +1,477 @@
 #include "shooting/ranking.h"
 
+#include "core/datamaster.h"
+#include "shooting/fields.h"
+#include "shooting/identifiers.h"
+#include "shooting/rules.h"
+
+#include <QHash>
+
+#include <algorithm>
+
 namespace shooting {
 
-bool ReadAward(core::DataMaster&, const QString&, Award& award)
+bool ReadAward(core::DataMaster& data, const QString& key, Award& award)
 {
     award = Award();
-    return false;
+    if (key.isEmpty() || !data.FindRecord(core::Ssaw, key))
+        return false;
+    award.key = key;
+    award.type = data.ReadFieldInt(core::Ssaw, SsawField::Type);
+    award.title = data.ReadField(core::Ssaw, SsawField::Title);
+    const QString events = data.ReadField(core::Ssaw, SsawField::EventCodes);
+    for (int at = 0; at + EventCodeLength <= events.size(); at += EventCodeLength)
+        award.events << events.mid(at, EventCodeLength);
+    award.levels = data.ReadField(core::Ssaw, SsawField::Levels).trimmed();
+    award.teamTypePart = data.ReadField(core::Ssaw, SsawField::TeamTypePart);
+    return true;
 }
 
-std::vector<IndividualRow> RankIndividualAward(core::DataMaster&, const QString&, const Award&)
+namespace {
+
+constexpr int List1 = 1;
+constexpr int List2 = 2;
+constexpr int PayloadLength = ContestIdLength;
+constexpr int SortKeyLength = core::DataMaster::SortEntryWidth - PayloadLength;
+constexpr int CodeLength = 3; // county or group code
+constexpr int NarrowNumber = 5;
+
+int digits(int value)
 {
-    return {};
+    return int(QString::number(value).size());
 }
 
-std::vector<TeamRow> RankTeamAward(core::DataMaster&, const QString&, const Award&)
+// The numbers of one ranking's sort keys, all of one width: five digits unless a larger value
+// needs more, which the caller learns from `needed` and builds the ranking again with.
+struct Numbers
 {
-    return {};
+    int width = NarrowNumber;
+    int needed = NarrowNumber;
+
+    QString operator()(int value)
+    {
+        needed = std::max(needed, digits(value));
+        return QString::number(value).rightJustified(width, QLatin1Char('0'));
+    }
+    bool fits() const { return needed <= width; }
+};
+
+// Builds with wider numbers until every number of the ranking fits its field; a build stops
+// as soon as a number did not fit, before it reads its sort lists back.
+template<typename Build>
+auto BuildRanking(Build build)
+{
+    Numbers numbers;
+    for (;;) {
+        auto ranking = build(numbers);
+        if (numbers.fits())
+            return ranking;
+        numbers.width = numbers.needed;
+    }
 }
 
-std::vector<SpecialRow> RankSpecialAward(core::DataMaster&, const QString&, const Award&)
+QString Entry(const QString& sortKey, const QString& contestId)
 {
-    return {};
+    return sortKey.leftJustified(SortKeyLength, QLatin1Char(' '), true) + contestId;
 }
 
-std::vector<MissingScore> MissingScores(core::DataMaster&, const QString&, const QString&)
+QString Code(const QString& code)
 {
-    return {};
+    return code.leftJustified(CodeLength, QLatin1Char(' '), true);
+}
+
+// One entrant in one event, as collected for a ranking.
+struct Scored
+{
+    QString contestId;
+    QString eventCode;
+    ScoreTexts scores;
+    int total = 0;
+    int xTotal = 0;
+};
+
+// What a ranking needs of the records it reads; each is read once.
+class Reader
+{
+public:
+    Reader(core::DataMaster& data, const QString& matchKey) : m_data(data), m_matchKey(matchKey) {}
+
+    struct Entrant
+    {
+        bool exists = false;
+        QString name;
+        QString code;
+    };
+    const Entrant& entrant(const QString& contestId)
+    {
+        auto found = m_entrants.constFind(contestId);
+        if (found == m_entrants.constEnd()) {
+            Entrant entrant;
+            if (m_data.FindRecord(core::Memb, EntrantKey(m_matchKey, contestId))) {
+                entrant.exists = true;
+                entrant.name = m_data.ReadField(core::Memb, MembField::Name);
+                entrant.code = m_data.ReadField(core::Memb, MembField::CountyOrGroup);
+            }
+            found = m_entrants.insert(contestId, entrant);
+        }
+        return *found;
+    }
+
+    const ScoringEvent& event(const QString& code)
+    {
+        auto found = m_events.constFind(code);
+        if (found == m_events.constEnd())
+            found = m_events.insert(code, ReadScoringEvent(m_data, code));
+        return *found;
+    }
+
+    // Every score of the event in contest ID order whose ID passes `wanted`.
+    template<typename Wanted>
+    std::vector<Scored> scores(const QString& eventCode, Wanted wanted)
+    {
+        std::vector<Scored> collected;
+        const ScoringEvent& scoring = event(eventCode);
+        const QString prefix = m_matchKey + eventCode;
+        for (const auto& [key, first] : m_data.ReadFieldByPrefix(core::Sscs, prefix, SscsField::score(1))) {
+            if (key.size() != ScoreKeyLength)
+                continue;
+            const QString contestId = ScoreKeyContestId(key);
+            if (!wanted(contestId))
+                continue;
+            const StoredScores stored = ReadScores(m_data, key);
+            Scored entry;
+            entry.contestId = contestId;
+            entry.eventCode = eventCode;
+            entry.scores = stored.scores;
+            entry.total = RowTotal(scoring, stored.scores);
+            entry.xTotal = scoring.countsXs ? RowTotal(scoring, stored.xCounts) : 0;
+            collected.push_back(std::move(entry));
+        }
+        return collected;
+    }
+
+private:
+    core::DataMaster& m_data;
+    QString m_matchKey;
+    QHash<QString, Entrant> m_entrants;
+    QHash<QString, ScoringEvent> m_events;
+};
+
+bool HasLevel(const QString& levels, const QString& contestId)
+{
+    const int level = ContestIdLevel(contestId);
+    return level > 0 && levels.contains(QString::number(level));
+}
+
+// Reads a number of `width` digits at `at` of a sort entry.
+int NumberAt(const QString& entry, int at, int width)
+{
+    return QStringView(entry).mid(at, width).toInt();
+}
+
+// An entrant gathered from consecutive entries of one contest ID, with the event code the
+// ranking adds after its totals: that of the entry after its last one, or its own last entry's
+// for the last entrant of the list.
+struct Gathered
+{
+    RankedEntrant entrant;
+    QString followingEvent;
+};
+
+// Walks list 1, whose entries hold (after `lead` characters of other fields) contest ID, total,
+// X total and event code, and sums the entries of each contest ID.
+std::vector<Gathered> GatherEntrants(core::DataMaster& data, const QStringList& events, int idAt, int width)
+{
+    std::vector<Gathered> gathered;
+    const int count = data.SortListCount(List1);
+    const int totalAt = idAt + ContestIdLength;
+    const int xAt = totalAt + width;
+    const int eventAt = xAt + width;
+    for (int k = 1; k <= count; ++k) {
+        const QString entry = data.SortListEntry(List1, k);
+        const QString contestId = entry.mid(idAt, ContestIdLength);
+        if (gathered.empty() || gathered.back().entrant.contestId != contestId) {
+            Gathered next;
+            next.entrant.contestId = contestId;
+            next.entrant.eventTotals.resize(std::size_t(events.size()));
+            gathered.push_back(std::move(next));
+        }
+        RankedEntrant& entrant = gathered.back().entrant;
+        const int total = NumberAt(entry, totalAt, width);
+        const QString eventCode = entry.mid(eventAt, EventCodeLength);
+        entrant.total += total;
+        entrant.xTotal += NumberAt(entry, xAt, width);
+        const qsizetype index = events.indexOf(eventCode);
+        if (index >= 0)
+            entrant.eventTotals[std::size_t(index)] = total;
+        const QString nextEntry = k < count ? data.SortListEntry(List1, k + 1) : QString();
+        gathered.back().followingEvent = nextEntry.isEmpty() ? eventCode : nextEntry.mid(eventAt, EventCodeLength);
+    }
+    return gathered;
+}
+
+} // namespace
+
+std::vector<IndividualRow> RankIndividualAward(core::DataMaster& data, const QString& matchKey, const Award& award)
+{
+    if (award.events.isEmpty())
+        return {};
+    Reader reader(data, matchKey);
+    const QString eventCode = award.events.first();
+    const int level = award.levels.toInt();
+    const std::vector<Scored> scored =
+        reader.scores(eventCode, [level](const QString& contestId) { return ContestIdLevel(contestId) == level; });
+    QHash<QString, const Scored*> byId;
+    for (const Scored& entry : scored)
+        byId.insert(entry.contestId, &entry);
+
+    std::vector<IndividualRow> rows = BuildRanking([&](Numbers& number) {
+        data.SortListClear(List1);
+        for (const Scored& entry : scored)
+            data.SortListAdd(List1, Entry(number(entry.total) + number(entry.xTotal), entry.contestId), false, true,
+                             PayloadLength);
+        std::vector<IndividualRow> ranked;
+        if (!number.fits())
+            return ranked;
+        for (int k = 1; k <= data.SortListCount(List1); ++k) {
+            const QString contestId = data.SortListPayload(List1, k, PayloadLength);
+            // A score without its entrant is no one to award: it takes no place.
+            const Reader::Entrant& entrant = reader.entrant(contestId);
+            if (!entrant.exists)
+                continue;
+            const Scored& entry = *byId.value(contestId);
+            IndividualRow row;
+            row.rank = int(ranked.size()) + 1;
+            row.contestId = contestId;
+            row.name = entrant.name;
+            row.code = entrant.code;
+            row.scores = entry.scores;
+            row.total = entry.total;
+            row.xTotal = entry.xTotal;
+            ranked.push_back(std::move(row));
+        }
+        return ranked;
+    });
+    data.SortListClear(List1);
+    return rows;
+}
+
+std::vector<TeamRow> RankTeamAward(core::DataMaster& data, const QString& matchKey, const Award& award)
+{
+    Reader reader(data, matchKey);
+    int considered = 0;
+    for (const QString& eventCode : award.events)
+        if (data.FindRecord(core::Even, eventCode))
+            considered = std::max(considered, data.ReadFieldInt(core::Even, EvenField::ScoresConsidered));
+
+    // The members of each team of the type, read once; no team: none.
+    QHash<QString, std::optional<QStringList>> teams;
+    auto members = [&](const QString& code) -> const std::optional<QStringList>& {
+        auto found = teams.constFind(code);
+        if (found == teams.constEnd()) {
+            std::optional<QStringList> ids;
+            if (data.FindRecord(core::Sstm, matchKey + award.teamTypePart + code)) {
+                ids.emplace();
+                for (int p = 1; p <= SstmField::PositionCount; ++p)
+                    *ids << data.ReadField(core::Sstm, SstmField::memberContestId(p));
+            }
+            found = teams.insert(code, ids);
+        }
+        return *found;
+    };
+
+    std::vector<Scored> scored;
+    for (const QString& eventCode : award.events) {
+        std::vector<Scored> ofEvent = reader.scores(eventCode, [&](const QString& contestId) {
+            // Without its entrant record a score has no county or group, so no team.
+            const Reader::Entrant& entrant = reader.entrant(contestId);
+            if (!entrant.exists)
+                return false;
+            const std::optional<QStringList>& team = members(entrant.code);
+            return team && team->contains(contestId) && HasLevel(award.levels, contestId);
+        });
+        std::move(ofEvent.begin(), ofEvent.end(), std::back_inserter(scored));
+    }
+
+    std::vector<TeamRow> rows = BuildRanking([&](Numbers& number) {
+        const int width = number.width;
+        data.SortListClear(List1);
+        for (const Scored& entry : scored)
+            data.SortListAdd(List1,
+                             Entry(Code(reader.entrant(entry.contestId).code) + entry.contestId + number(entry.total) +
+                                       number(entry.xTotal) + entry.eventCode,
+                                   entry.contestId),
+                             false, true, PayloadLength);
+        if (!number.fits())
+            return std::vector<TeamRow>();
+        std::vector<Gathered> gathered = GatherEntrants(data, award.events, CodeLength, width);
+        QHash<QString, const Gathered*> byId;
+        data.SortListClear(List2);
+        for (const Gathered& one : gathered) {
+            const RankedEntrant& entrant = one.entrant;
+            byId.insert(entrant.contestId, &one);
+            data.SortListAdd(List2,
+                             Entry(Code(reader.entrant(entrant.contestId).code) + number(entrant.total) +
+                                       number(entrant.xTotal) + one.followingEvent,
+                                   entrant.contestId),
+                             false, true, PayloadLength);
+        }
+        if (!number.fits())
+            return std::vector<TeamRow>();
+
+        // Teams in list 2 order, each with its entrants best first; the first N count.
+        struct Team
+        {
+            QString code;
+            int total = 0;
+            int xTotal = 0;
+            QStringList entrants;
+        };
+        std::vector<Team> ofList2;
+        for (int k = 1; k <= data.SortListCount(List2); ++k) {
+            const QString entry = data.SortListEntry(List2, k);
+            const QString code = entry.left(CodeLength);
+            if (ofList2.empty() || ofList2.back().code != code)
+                ofList2.push_back(Team{code, 0, 0, {}});
+            Team& team = ofList2.back();
+            const QString contestId = entry.right(PayloadLength);
+            if (team.entrants.size() < considered) {
+                team.total += NumberAt(entry, CodeLength, width);
+                team.xTotal += NumberAt(entry, CodeLength + width, width);
+            }
+            team.entrants << contestId;
+        }
+        for (const Team& team : ofList2) {
+            number(team.total);
+            number(team.xTotal);
+        }
+        if (!number.fits())
+            return std::vector<TeamRow>();
+
+        data.SortListClear(List1);
+        for (int k = 1, t = 0; k <= data.SortListCount(List2); ++k) {
+            const QString entry = data.SortListEntry(List2, k);
+            while (ofList2[std::size_t(t)].code != entry.left(CodeLength))
+                ++t;
+            const Team& team = ofList2[std::size_t(t)];
+            data.SortListAdd(List1,
+                             Entry(number(team.total) + number(team.xTotal) + entry.left(SortKeyLength),
+                                   entry.right(PayloadLength)),
+                             false, true, PayloadLength);
+        }
+
+        std::vector<TeamRow> ranked;
+        QHash<QString, const Team*> teamOf;
+        for (const Team& team : ofList2)
+            teamOf.insert(team.code, &team);
+        for (int k = 1; k <= data.SortListCount(List1); ++k) {
+            const QString entry = data.SortListEntry(List1, k);
+            const QString code = entry.mid(2 * width, CodeLength);
+            if (ranked.empty() || ranked.back().code != code) {
+                const Team& team = *teamOf.value(code);
+                TeamRow row;
+                row.rank = int(ranked.size()) + 1;
+                row.code = code;
+                row.total = team.total;
+                row.xTotal = team.xTotal;
+                ranked.push_back(std::move(row));
+            }
+            const QString contestId = entry.right(PayloadLength);
+            RankedEntrant entrant = byId.value(contestId)->entrant;
+            const Reader::Entrant& record = reader.entrant(contestId);
+            entrant.name = record.name;
+            entrant.code = record.code;
+            ranked.back().entrants.push_back(std::move(entrant));
+        }
+        return ranked;
+    });
+    data.SortListClear(List1);
+    data.SortListClear(List2);
+    return rows;
+}
+
+std::vector<SpecialRow> RankSpecialAward(core::DataMaster& data, const QString& matchKey, const Award& award)
+{
+    Reader reader(data, matchKey);
+    std::vector<Scored> scored;
+    for (const QString& eventCode : award.events) {
+        std::vector<Scored> ofEvent = reader.scores(
+            eventCode, [&](const QString& contestId) { return HasLevel(award.levels, contestId); });
+        std::move(ofEvent.begin(), ofEvent.end(), std::back_inserter(scored));
+    }
+
+    std::vector<SpecialRow> rows = BuildRanking([&](Numbers& number) {
+        data.SortListClear(List1);
+        for (const Scored& entry : scored)
+            data.SortListAdd(
+                List1,
+                Entry(entry.contestId + number(entry.total) + number(entry.xTotal) + entry.eventCode, entry.contestId),
+                false, true, PayloadLength);
+        if (!number.fits())
+            return std::vector<SpecialRow>();
+        const std::vector<Gathered> gathered = GatherEntrants(data, award.events, 0, number.width);
+        QHash<QString, const Gathered*> byId;
+        data.SortListClear(List2);
+        for (const Gathered& one : gathered) {
+            byId.insert(one.entrant.contestId, &one);
+            data.SortListAdd(List2,
+                             Entry(number(one.entrant.total) + number(one.entrant.xTotal) + one.followingEvent,
+                                   one.entrant.contestId),
+                             false, true, PayloadLength);
+        }
+        if (!number.fits())
+            return std::vector<SpecialRow>();
+        // Refilled in list 2 order, which turns entrants equal in everything to descending ID.
+        data.SortListClear(List1);
+        for (int k = 1; k <= data.SortListCount(List2); ++k)
+            data.SortListAdd(List1, data.SortListEntry(List2, k), false, true, PayloadLength);
+
+        std::vector<SpecialRow> ranked;
+        for (int k = 1; k <= data.SortListCount(List1); ++k) {
+            const QString contestId = data.SortListPayload(List1, k, PayloadLength);
+            const Reader::Entrant& record = reader.entrant(contestId);
+            if (!record.exists)
+                continue;
+            SpecialRow row;
+            row.rank = int(ranked.size()) + 1;
+            row.entrant = byId.value(contestId)->entrant;
+            row.entrant.name = record.name;
+            row.entrant.code = record.code;
+            ranked.push_back(std::move(row));
+        }
+        return ranked;
+    });
+    data.SortListClear(List1);
+    data.SortListClear(List2);
+    return rows;
+}
+
+std::vector<MissingScore> MissingScores(core::DataMaster& data, const QString& matchKey, const QString& eventCode)
+{
+    constexpr int MembPayload = EntrantKeyLength;
+    constexpr int NameKeyLength = core::DataMaster::SortEntryWidth - MembPayload;
+    const int code = eventCode.toInt();
+    data.SortListClear(List1);
+    for (const auto& [key, name] : data.ReadFieldByPrefix(core::Memb, matchKey, MembField::Name)) {
+        if (key.size() != EntrantKeyLength || !IsRegisteredForEvent(data, key, code))
+            continue;
+        const QString county = data.ReadField(core::Memb, MembField::CountyOrGroup);
+        if (data.FindRecord(core::Sscs, ScoreKey(matchKey, eventCode, key.mid(MatchKeyLength))))
+            continue;
+        // Namesakes of one county are all listed.
+        data.SortListAdd(List1, QString(Code(county) + name).leftJustified(NameKeyLength, QLatin1Char(' '), true) + key, true,
+                         true, MembPayload);
+    }
+    std::vector<MissingScore> missing;
+    for (int k = 1; k <= data.SortListCount(List1); ++k) {
+        const QString key = data.SortListPayload(List1, k, MembPayload);
+        if (!data.FindRecord(core::Memb, key))
+            continue;
+        missing.push_back(MissingScore{key.mid(MatchKeyLength), data.ReadField(core::Memb, MembField::Name),
+                                       data.ReadField(core::Memb, MembField::CountyOrGroup)});
+    }
+    data.SortListClear(List1);
+    return missing;
 }
 
 } // namespace shooting
