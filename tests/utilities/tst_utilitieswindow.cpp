@@ -127,6 +127,7 @@ private slots:
         QCOMPARE(changed.count(), 2);
 
         f.window.reset();
+        f.screens.reset();
         f.program->ExitProgram();
         f.program = std::make_unique<core::Program>(f.paths);
         f.program->RunStartupSequence();
