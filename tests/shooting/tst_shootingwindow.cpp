@@ -3,6 +3,7 @@
 #include "core/supporttables.h"
 #include "core/ui/screens.h"
 #include "panelkit.h"
+#include "platform/shellopen.h"
 #include "shooting/fields.h"
 #include "shooting/identifiers.h"
 #include "shooting/rules.h"
@@ -127,7 +128,7 @@ private slots:
     void matchMenus_data();
     void matchMenus();
     void selectingAMatchSetsTheMenus();
-    void panelsAndLaterScreens();
+    void panelsAndReportScreens();
     void unsavedEntrantKeepsItsPanel();
     void eventCodeRefused_data();
     void eventCodeRefused();
@@ -243,7 +244,7 @@ void TestShootingWindow::selectingAMatchSetsTheMenus()
     QVERIFY(f.item("contestantEntryItem")->isEnabled());
 }
 
-void TestShootingWindow::panelsAndLaterScreens()
+void TestShootingWindow::panelsAndReportScreens()
 {
     Fixture f;
     f.add(core::Matc, matchKey, {{MatcField::ParticipantType, "1"}});
@@ -253,16 +254,6 @@ void TestShootingWindow::panelsAndLaterScreens()
     ReadMatch(f.data, matchKey, f.window->match());
     f.window->matchChanged();
 
-    const std::pair<const char*, const char*> later[] = {{"awardsItem", "Awards"}, {"resultsItem", "Results"}};
-    for (const auto& [name, screen] : later) {
-        f.env.dialogs.clear();
-        f.item(name)->trigger();
-        QCOMPARE(f.env.dialogs.texts(),
-                 QStringList{QStringLiteral("The %1 screen comes in a later version of this build.").arg(screen)});
-        QCOMPARE(f.env.dialogs.shown.first().kind, Dialogs::Kind::Information);
-        QCOMPARE(f.shown()->objectName(), QStringLiteral("picture"));
-    }
-
     const std::pair<const char*, const char*> panels[] = {{"eventsItem", "eventsPanel"},
                                                           {"groupsItem", "groupsPanel"},
                                                           {"addMemberItem", "addMemberPanel"},
@@ -270,18 +261,30 @@ void TestShootingWindow::panelsAndLaterScreens()
                                                           {"defineTeamTypesItem", "teamTypesPanel"},
                                                           {"fillTeamsItem", "fillTeamPanel"},
                                                           {"scoringItem", "scoringPanel"},
+                                                          {"awardsItem", "awardsPanel"},
+                                                          {"resultsItem", "resultsPanel"},
                                                           {"viaGroupsItem", "groupEntryPanel"},
                                                           {"viaCountiesItem", "countyEntryPanel"}};
     for (const auto& [name, panel] : panels) {
         f.item(name)->trigger();
         QCOMPARE(f.shown()->objectName(), QString::fromLatin1(panel));
     }
-    // The county selection of the entry list comes later too.
-    f.env.dialogs.clear();
+    // The entry list's county selection returns to county entry, the team information's to Fill Team.
     click(f.shown(), QStringLiteral("printList"));
-    QCOMPARE(f.env.dialogs.texts(),
-             QStringList{"The Report County(ies) Selection screen comes in a later version of this build."});
+    QCOMPARE(f.shown()->objectName(), QStringLiteral("countySelectionPanel"));
+    click(f.shown(), QStringLiteral("exit"));
     QCOMPARE(f.shown()->objectName(), QStringLiteral("countyEntryPanel"));
+    f.item("fillTeamsItem")->trigger();
+    click(f.shown(), QStringLiteral("printTeam"));
+    QCOMPARE(f.shown()->objectName(), QStringLiteral("countySelectionPanel"));
+    click(f.shown(), QStringLiteral("exit"));
+    QCOMPARE(f.shown()->objectName(), QStringLiteral("fillTeamPanel"));
+    f.item("viaCountiesItem")->trigger();
+    // The team type list is written at once.
+    f.item("defineTeamTypesItem")->trigger();
+    platform::ShellOpen::clearRecorded();
+    click(f.shown(), QStringLiteral("printTeamTypes"));
+    QCOMPARE(platform::ShellOpen::recorded(), QStringList{QStringLiteral("C:\\hwk\\Marvolen\\TTL.pdf")});
     for (const auto& [name, panel] : panels) {
         if (QString::fromLatin1(panel).endsWith(QStringLiteral("EntryPanel")) || QString::fromLatin1(panel) == "matchesPanel")
             continue;

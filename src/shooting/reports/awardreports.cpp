@@ -1,6 +1,18 @@
 #include "shooting/reports/awardreports.h"
 
+#include "core/datamaster.h"
+#include "core/supporttables.h"
+#include "output/pdfsheet.h"
+#include "platform/dialogs.h"
 #include "shooting/identifiers.h"
+#include "shooting/ranking.h"
+#include "shooting/reports/scorereports.h"
+#include "shooting/rules.h"
+
+#include <QHash>
+
+#include <functional>
+#include <variant>
 
 namespace shooting {
 
@@ -32,24 +44,329 @@ QString AwardReportFile(int awardType)
     return QString();
 }
 
-bool PrintAwardResults(core::DataMaster&, const Match&, int, const QStringList&, bool)
-{
-    return false;
-}
-
 QString NoAwardResultsMessage()
 {
     return QStringLiteral("No scores were found for the selected Award(s).");
 }
 
-bool PrintMissingScores(core::DataMaster&, const Match&, const QStringList&, bool)
-{
-    return false;
-}
-
 QString NoMissingScoresMessage()
 {
     return QStringLiteral("No scores are missing for the selected Event(s).");
+}
+
+namespace {
+
+constexpr int FirstPageStart = 3; // team and special reports
+constexpr int LaterPageStart = 4;
+constexpr int LegendLine = 56;
+
+// County names by code, looked up once; none without support data.
+class CountyNames
+{
+public:
+    CountyNames(core::DataMaster& data, bool supportDataPresent) : m_data(data), m_present(supportDataPresent) {}
+    QString operator()(const QString& code)
+    {
+        if (!m_present)
+            return QString();
+        auto found = m_names.constFind(code);
+        if (found == m_names.constEnd())
+            found = m_names.insert(code, m_data.FindRecord(core::Scou, code)
+                                             ? m_data.ReadField(core::Scou, core::ScouField::Name)
+                                             : QString());
+        return *found;
+    }
+
+private:
+    core::DataMaster& m_data;
+    bool m_present;
+    QHash<QString, QString> m_names;
+};
+
+// A number as the award reports print a total: without leading zeros, so 0 prints as nothing.
+QString Total(int value)
+{
+    return value == 0 ? QString() : QString::number(value);
+}
+
+QString Title(const Match& match, const Award& award, const QString& kind)
+{
+    return QStringLiteral("Marvolen  - ") + match.title + QStringLiteral(" - ") + award.title + QStringLiteral(" - ") +
+           kind;
+}
+
+// Items of a legend, `perLine` to a line at the given columns, from the legend line down.
+void Legend(output::PdfSheet& sheet, const QStringList& items, const QList<int>& columns)
+{
+    sheet.bodyFont();
+    for (qsizetype i = 0; i < items.size(); ++i)
+        sheet.text(columns[i % columns.size()], LegendLine + int(i / columns.size()), items[i]);
+}
+
+// One award ready to print.
+struct Section
+{
+    Award award;
+    ScoringEvent event; // individual awards
+    QStringList eventNames; // team and special awards, by award event
+    std::variant<std::vector<IndividualRow>, std::vector<TeamRow>, std::vector<SpecialRow>> rows;
+
+    bool empty() const
+    {
+        return std::visit([](const auto& ranked) { return ranked.empty(); }, rows);
+    }
+};
+
+void IndividualHeader(output::PdfSheet& s, const Match& match, const Section& section)
+{
+    s.titleFont();
+    s.text(0, 0, Title(match, section.award, QStringLiteral("Individual Award...")));
+    s.headingFont();
+    s.text(80, 1, s.pageStamp(QStringLiteral("   Page ")));
+    s.titleFont();
+    s.text(52, 2, QStringLiteral("Scores:"));
+    s.headingFont();
+    const std::vector<int> rows = section.event.rows();
+    for (int n : rows)
+        s.text(48 + 4 * n, 3, QString::number(n));
+    s.text(0, 3, QStringLiteral("Rank:"));
+    s.text(8, 3, QStringLiteral("ID:"));
+    s.text(16, 3, QStringLiteral("Name:"));
+    s.text(38, 3, QStringLiteral("County:"));
+    s.text(104, 3, QStringLiteral("Total:"));
+    s.text(112, 3, QStringLiteral("Bulls:"));
+    QStringList legend;
+    for (int n : rows)
+        legend << QString::number(n) + QStringLiteral(": ") + section.event.scoreNames[std::size_t(n - 1)];
+    Legend(s, legend, {0, 19, 38, 57, 76, 95});
+}
+
+void IndividualRows(output::PdfSheet& s, const Section& section, CountyNames& county)
+{
+    const std::vector<int> scored = section.event.rows();
+    for (const IndividualRow& row : std::get<std::vector<IndividualRow>>(section.rows)) {
+        s.nextRow();
+        s.bodyFont();
+        s.row(0, QString::number(row.rank));
+        s.row(8, row.contestId);
+        s.headingFont();
+        s.row(16, row.name);
+        s.bodyFont();
+        s.row(38, county(row.code));
+        for (int n : scored)
+            s.row(48 + 4 * n, row.scores[std::size_t(n - 1)]);
+        s.row(104, Total(row.total));
+        if (section.event.countsXs)
+            s.row(112, Total(row.xTotal));
+    }
+}
+
+// Headings and legend of the team and special reports.
+void EventsHeader(output::PdfSheet& s, const Match& match, const Section& section, const QString& kind,
+                  bool teamTotal)
+{
+    s.titleFont();
+    s.text(0, 0, Title(match, section.award, kind));
+    s.headingFont();
+    s.text(80, 1, s.pageStamp(QStringLiteral("   Page ")));
+    s.text(0, 3, QStringLiteral("Rank:"));
+    s.text(7, 3, QStringLiteral("County:"));
+    s.text(22, 3, QStringLiteral("Id:"));
+    s.text(29, 3, QStringLiteral("Name:"));
+    QStringList legend;
+    for (qsizetype i = 1; i <= section.eventNames.size(); ++i) {
+        s.text(48 + 4 * int(i), 3, QStringLiteral("E") + QString::number(i));
+        legend << QStringLiteral("E") + QString::number(i) + QStringLiteral(" - ") + section.eventNames[i - 1];
+    }
+    s.text(90, 3, QStringLiteral("Total:"));
+    if (teamTotal)
+        s.text(100, 3, QStringLiteral("Team Total:"));
+    Legend(s, legend, {0, 30, 60, 90});
+}
+
+void EntrantColumns(output::PdfSheet& s, const RankedEntrant& entrant)
+{
+    s.row(22, entrant.contestId);
+    s.row(29, entrant.name);
+    int sum = 0;
+    for (std::size_t i = 0; i < entrant.eventTotals.size(); ++i)
+        if (entrant.eventTotals[i]) {
+            s.row(48 + 4 * int(i + 1), QString::number(*entrant.eventTotals[i]));
+            sum += *entrant.eventTotals[i];
+        }
+    s.row(90, QString::number(sum));
+}
+
+void TeamRows(output::PdfSheet& s, const Section& section, CountyNames& county)
+{
+    for (const TeamRow& team : std::get<std::vector<TeamRow>>(section.rows)) {
+        bool first = true;
+        for (const RankedEntrant& entrant : team.entrants) {
+            s.nextRow(first ? 2 : 1); // a blank line before each team
+            if (first) {
+                s.row(0, QString::number(team.rank));
+                s.row(7, county(team.code));
+                s.row(100, QString::number(team.total));
+                first = false;
+            }
+            EntrantColumns(s, entrant);
+        }
+    }
+}
+
+void SpecialRows(output::PdfSheet& s, const Section& section, CountyNames& county)
+{
+    for (const SpecialRow& row : std::get<std::vector<SpecialRow>>(section.rows)) {
+        s.nextRow();
+        s.row(0, QString::number(row.rank));
+        s.row(7, county(row.entrant.code));
+        EntrantColumns(s, row.entrant);
+    }
+}
+
+Section Ranked(core::DataMaster& data, const Match& match, int awardType, const QString& key)
+{
+    Section section;
+    if (!ReadAward(data, key, section.award) || section.award.type != awardType)
+        return section;
+    const Award& award = section.award;
+    switch (awardType) {
+    case IndividualAward:
+        section.event = ReadScoringEvent(data, award.events.value(0));
+        section.rows = RankIndividualAward(data, match.key, award);
+        break;
+    case TeamTypeAward:
+        section.rows = RankTeamAward(data, match.key, award);
+        break;
+    case SpecialAward:
+        section.rows = RankSpecialAward(data, match.key, award);
+        break;
+    }
+    for (const QString& code : award.events)
+        section.eventNames << (data.FindRecord(core::Even, code) ? data.ReadField(core::Even, EvenField::Name)
+                                                                 : QString());
+    return section;
+}
+
+} // namespace
+
+bool PrintAwardResults(core::DataMaster& data, const Match& match, int awardType, const QStringList& awardKeys,
+                       bool supportDataPresent)
+{
+    const QString file = AwardReportFile(awardType);
+    std::vector<Section> sections;
+    for (const QString& key : awardKeys) {
+        Section section = Ranked(data, match, awardType, key);
+        if (!section.empty())
+            sections.push_back(std::move(section));
+    }
+    if (file.isEmpty() || sections.empty()) {
+        platform::Dialogs::information(NoAwardResultsMessage());
+        return false;
+    }
+
+    CountyNames county(data, supportDataPresent);
+    output::PdfSheet sheet(file);
+    const Section* current = &sections.front();
+    std::function<void(output::PdfSheet&)> header;
+    int firstStart = FirstPageStart;
+    int laterStart = LaterPageStart;
+    switch (awardType) {
+    case IndividualAward:
+        header = [&](output::PdfSheet& s) { IndividualHeader(s, match, *current); };
+        firstStart = laterStart = 4;
+        break;
+    case TeamTypeAward:
+        header = [&](output::PdfSheet& s) { EventsHeader(s, match, *current, QStringLiteral("Team Award..."), true); };
+        break;
+    default:
+        header = [&](output::PdfSheet& s) {
+            EventsHeader(s, match, *current, QStringLiteral("Special Award..."), false);
+        };
+        break;
+    }
+
+    for (const Section& section : sections) {
+        current = &section;
+        // Each award numbers its pages from 1; its later pages start a line lower.
+        sheet.setHeader(header, firstStart);
+        if (&section == &sections.front()) {
+            if (!sheet.begin())
+                return false;
+        } else {
+            sheet.newPage(1);
+        }
+        sheet.setHeader(header, laterStart);
+        switch (awardType) {
+        case IndividualAward:
+            IndividualRows(sheet, section, county);
+            break;
+        case TeamTypeAward:
+            TeamRows(sheet, section, county);
+            break;
+        default:
+            SpecialRows(sheet, section, county);
+            break;
+        }
+        sheet.footer();
+    }
+    return sheet.finish();
+}
+
+bool PrintMissingScores(core::DataMaster& data, const Match& match, const QStringList& eventCodes,
+                        bool supportDataPresent)
+{
+    struct EventSection
+    {
+        QString eventName;
+        std::vector<MissingScore> missing;
+    };
+    std::vector<EventSection> sections;
+    for (const QString& code : eventCodes) {
+        EventSection section;
+        section.missing = MissingScores(data, match.key, code);
+        if (section.missing.empty())
+            continue;
+        section.eventName = data.FindRecord(core::Even, code) ? data.ReadField(core::Even, EvenField::Name) : QString();
+        sections.push_back(std::move(section));
+    }
+    if (sections.empty()) {
+        platform::Dialogs::information(NoMissingScoresMessage());
+        return false;
+    }
+
+    CountyNames county(data, supportDataPresent);
+    output::PdfSheet sheet(EventContestantFile());
+    const EventSection* current = &sections.front();
+    sheet.setHeader(
+        [&](output::PdfSheet& s) {
+            s.titleFont();
+            s.text(0, 0, QStringLiteral("Marvolen - ") + match.title + QStringLiteral(" - Event [") +
+                             current->eventName + QStringLiteral("] Missing Score List..."));
+            s.headingFont();
+            s.text(80, 1, s.pageStamp(QStringLiteral("  Page ")));
+            s.text(0, 3, QStringLiteral("Id:"));
+            s.text(10, 3, QStringLiteral("Name:"));
+            s.text(35, 3, QStringLiteral("County:"));
+        },
+        4);
+    for (const EventSection& section : sections) {
+        current = &section;
+        // Only events with missing scores take a page, so no page is left empty.
+        if (&section == &sections.front()) {
+            if (!sheet.begin())
+                return false;
+        } else {
+            sheet.newPage(1);
+        }
+        for (const MissingScore& row : section.missing) {
+            sheet.nextRow();
+            sheet.row(0, row.contestId);
+            sheet.row(10, row.name);
+            sheet.row(35, county(row.code));
+        }
+    }
+    return sheet.finish();
 }
 
 } // namespace shooting

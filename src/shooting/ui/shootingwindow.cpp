@@ -4,12 +4,16 @@
 #include "core/program.h"
 #include "core/ui/screens.h"
 #include "platform/dialogs.h"
+#include "shooting/reports/listreports.h"
 #include "shooting/ui/addmemberpanel.h"
+#include "shooting/ui/awardspanel.h"
 #include "shooting/ui/countyentrypanel.h"
+#include "shooting/ui/countyselectionpanel.h"
 #include "shooting/ui/eventspanel.h"
 #include "shooting/ui/groupentrypanel.h"
 #include "shooting/ui/groupspanel.h"
 #include "shooting/ui/matchespanel.h"
+#include "shooting/ui/resultspanel.h"
 #include "shooting/ui/scoringpanel.h"
 #include "shooting/ui/teamtypespanel.h"
 #include "shooting/ui/fillteampanel.h"
@@ -42,6 +46,12 @@ ShootingWindow::ShootingWindow(core::Screens& screens)
     addPanel(m_teamTypes, QStringLiteral("teamTypesPanel"));
     m_fillTeam = new FillTeamPanel(program(), m_match);
     addPanel(m_fillTeam, QStringLiteral("fillTeamPanel"));
+    m_awards = new AwardsPanel(program(), m_match);
+    addPanel(m_awards, QStringLiteral("awardsPanel"));
+    m_results = new ResultsPanel(program(), m_match);
+    addPanel(m_results, QStringLiteral("resultsPanel"));
+    m_countySelection = new CountySelectionPanel(program(), m_match);
+    addPanel(m_countySelection, QStringLiteral("countySelectionPanel"));
 
     QMenuBar* bar = menuBar();
     QMenu* support = bar->addMenu(QStringLiteral("Support Data"));
@@ -75,10 +85,12 @@ ShootingWindow::ShootingWindow(core::Screens& screens)
 
     m_fillTeamsItem = addItem(nullptr, QStringLiteral("Fill Teams"), QStringLiteral("fillTeamsItem"));
     connect(m_fillTeamsItem, &QAction::triggered, this, [this] { openPanel(m_fillTeam, [this] { m_fillTeam->open(); }); });
-    m_awardsItem = addLaterItem(nullptr, QStringLiteral("Awards"), QStringLiteral("awardsItem"));
+    m_awardsItem = addItem(nullptr, QStringLiteral("Awards"), QStringLiteral("awardsItem"));
+    connect(m_awardsItem, &QAction::triggered, this, &ShootingWindow::showAwards);
     m_scoringItem = addItem(nullptr, QStringLiteral("Scoring"), QStringLiteral("scoringItem"));
     connect(m_scoringItem, &QAction::triggered, this, [this] { openPanel(m_scoring, [this] { m_scoring->open(); }); });
-    m_resultsItem = addLaterItem(nullptr, QStringLiteral("Results"), QStringLiteral("resultsItem"));
+    m_resultsItem = addItem(nullptr, QStringLiteral("Results"), QStringLiteral("resultsItem"));
+    connect(m_resultsItem, &QAction::triggered, this, &ShootingWindow::showResults);
 
     // Counties and 4-H members come only with the support data of the membership program.
     m_viaCountiesItem->setEnabled(program().supportDataPresent);
@@ -90,9 +102,8 @@ ShootingWindow::ShootingWindow(core::Screens& screens)
     connect(m_matches, &MatchesPanel::exitRequested, this, &ShootingWindow::showPicture);
     connect(m_countyEntry, &CountyEntryPanel::matchChanged, this, &ShootingWindow::matchChanged);
     connect(m_countyEntry, &CountyEntryPanel::groupEntryRequested, this, &ShootingWindow::showGroupEntry);
-    connect(m_countyEntry, &CountyEntryPanel::printRequested, this, [] {
-        platform::Dialogs::information(laterScreenMessage(QStringLiteral("Report County(ies) Selection")));
-    });
+    connect(m_countyEntry, &CountyEntryPanel::printRequested, this,
+            [this] { showCountySelection(ContestantEventReport); });
     connect(m_countyEntry, &CountyEntryPanel::exitRequested, this, &ShootingWindow::showPicture);
     connect(m_groupEntry, &GroupEntryPanel::matchChanged, this, &ShootingWindow::matchChanged);
     connect(m_groupEntry, &GroupEntryPanel::countyEntryRequested, this, &ShootingWindow::showCountyEntry);
@@ -113,35 +124,27 @@ ShootingWindow::ShootingWindow(core::Screens& screens)
         matchChanged();
     });
     connect(m_teamTypes, &TeamTypesPanel::printRequested, this,
-            [] { platform::Dialogs::information(laterScreenMessage(QStringLiteral("Team Type List"))); });
+            [this] { PrintTeamTypeList(program().data(), m_match); });
     connect(m_teamTypes, &TeamTypesPanel::exitRequested, this, &ShootingWindow::showPicture);
     connect(m_fillTeam, &FillTeamPanel::matchChanged, this, &ShootingWindow::matchChanged);
-    connect(m_fillTeam, &FillTeamPanel::printRequested, this, [] {
-        platform::Dialogs::information(laterScreenMessage(QStringLiteral("Report County(ies) Selection")));
-    });
+    connect(m_fillTeam, &FillTeamPanel::printRequested, this, [this] { showCountySelection(TeamInformationReport); });
     connect(m_fillTeam, &FillTeamPanel::exitRequested, this, &ShootingWindow::showPicture);
+    connect(m_awards, &AwardsPanel::matchChanged, this, &ShootingWindow::matchChanged);
+    connect(m_awards, &AwardsPanel::exitRequested, this, &ShootingWindow::showPicture);
+    connect(m_results, &ResultsPanel::exitRequested, this, &ShootingWindow::showPicture);
+    connect(m_countySelection, &CountySelectionPanel::exitRequested, this, [this](int report) {
+        if (report == TeamInformationReport)
+            openPanel(m_fillTeam, [this] { m_fillTeam->open(); });
+        else
+            showCountyEntry();
+    });
     matchChanged();
-}
-
-QString ShootingWindow::laterScreenMessage(const QString& screen)
-{
-    return QStringLiteral("The ") + screen + QStringLiteral(" screen comes in a later version of this build.");
 }
 
 QAction* ShootingWindow::addItem(QMenu* menu, const QString& text, const QString& name)
 {
     QAction* action = menu ? menu->addAction(text) : menuBar()->addAction(text);
     action->setObjectName(name);
-    return action;
-}
-
-QAction* ShootingWindow::addLaterItem(QMenu* menu, const QString& text, const QString& name)
-{
-    QAction* action = addItem(menu, text, name);
-    connect(action, &QAction::triggered, this, [this, text] {
-        if (leaveShownPanel())
-            platform::Dialogs::information(laterScreenMessage(text));
-    });
     return action;
 }
 
@@ -163,6 +166,23 @@ void ShootingWindow::showCountyEntry()
 void ShootingWindow::showGroupEntry()
 {
     openPanel(m_groupEntry, [this] { m_groupEntry->open(); });
+}
+
+void ShootingWindow::showAwards()
+{
+    openPanel(m_awards, [this] { m_awards->open(); });
+}
+
+void ShootingWindow::showResults()
+{
+    openPanel(m_results, [this] { m_results->open(); });
+}
+
+void ShootingWindow::showCountySelection(int report)
+{
+    openPanel(m_countySelection, [this, report] {
+        m_countySelection->open(report == TeamInformationReport ? TeamInformationReport : ContestantEventReport);
+    });
 }
 
 void ShootingWindow::matchChanged()

@@ -13,11 +13,14 @@ class QMenu;
 namespace shooting {
 
 class AddMemberPanel;
+class AwardsPanel;
 class CountyEntryPanel;
+class CountySelectionPanel;
 class EventsPanel;
 class GroupEntryPanel;
 class GroupsPanel;
 class MatchesPanel;
+class ResultsPanel;
 class ScoringPanel;
 class TeamTypesPanel;
 class FillTeamPanel;
@@ -40,9 +43,15 @@ public:
     ScoringPanel* scoringPanel() const { return m_scoring; }
     TeamTypesPanel* teamTypesPanel() const { return m_teamTypes; }
     FillTeamPanel* fillTeamPanel() const { return m_fillTeam; }
+    AwardsPanel* awardsPanel() const { return m_awards; }
+    ResultsPanel* resultsPanel() const { return m_results; }
+    CountySelectionPanel* countySelectionPanel() const { return m_countySelection; }
 
-    // The message a menu item of a screen not built yet shows.
-    static QString laterScreenMessage(const QString& screen);
+    // The screens the menu items and report buttons open (also for the screenshot tour).
+    void showAwards();
+    void showResults();
+    // 1: the contestant/event list (from county entry), 2: the team information (from Fill Team).
+    void showCountySelection(int report);
 
 public slots:
     // Sets the menu items that depend on the current match by the records it holds.
@@ -54,7 +63,6 @@ protected:
 
 private:
     QAction* addItem(QMenu* menu, const QString& text, const QString& name);
-    QAction* addLaterItem(QMenu* menu, const QString& text, const QString& name);
     // Leaves the shown panel, then opens and shows `panel`; nothing when the shown one stays.
     void openPanel(QWidget* panel, const std::function<void()>& open);
     void showCountyEntry();
@@ -70,6 +78,9 @@ private:
     ScoringPanel* m_scoring;
     TeamTypesPanel* m_teamTypes;
     FillTeamPanel* m_fillTeam;
+    AwardsPanel* m_awards;
+    ResultsPanel* m_results;
+    CountySelectionPanel* m_countySelection;
     // The match whose team types opened contestant entry before it had an entrant.
     QString m_entryOpenedFor;
     QAction* m_viaCountiesItem = nullptr;
