@@ -2,6 +2,7 @@
 
 #include "core/ui/screens.h"
 #include "platform/dialogs.h"
+#include "utilities/ui/csvimportpanel.h"
 #include "utilities/ui/supportdatapanel.h"
 
 #include <QAction>
@@ -15,6 +16,8 @@ UtilitiesWindow::UtilitiesWindow(core::Screens& screens)
     setObjectName(QStringLiteral("utilities"));
     m_supportData = new SupportDataPanel(program());
     addPanel(m_supportData, QStringLiteral("supportDataPanel"));
+    m_csvImport = new CsvImportPanel(program());
+    addPanel(m_csvImport, QStringLiteral("csvImportPanel"));
 
     addLaterItem(QStringLiteral("Data Table Viewer"), QStringLiteral("tableViewerItem"));
     addLaterItem(QStringLiteral("Web Deployment"), QStringLiteral("deploymentItem"));
@@ -23,10 +26,15 @@ UtilitiesWindow::UtilitiesWindow(core::Screens& screens)
             this, &UtilitiesWindow::showKestrowLoad);
     connect(addItem(QStringLiteral("Load Ravelby Support Data"), QStringLiteral("ravelbyItem")), &QAction::triggered,
             this, &UtilitiesWindow::showRavelbyLoad);
+    // Offices keep their membership in spreadsheets too.
+    connect(addItem(QStringLiteral("Load Support Data from CSV"), QStringLiteral("csvItem")), &QAction::triggered, this,
+            &UtilitiesWindow::showCsvImport);
     addLaterItem(QStringLiteral("View HWK Encrypted Files"), QStringLiteral("fileViewerItem"));
 
     connect(m_supportData, &SupportDataPanel::exitRequested, this, &UtilitiesWindow::showPicture);
     connect(m_supportData, &SupportDataPanel::supportDataChanged, this, &UtilitiesWindow::supportDataChanged);
+    connect(m_csvImport, &CsvImportPanel::exitRequested, this, &UtilitiesWindow::showPicture);
+    connect(m_csvImport, &CsvImportPanel::supportDataChanged, this, &UtilitiesWindow::supportDataChanged);
 }
 
 QString UtilitiesWindow::laterScreenMessage(const QString& screen)
@@ -44,6 +52,12 @@ void UtilitiesWindow::showRavelbyLoad()
 {
     m_supportData->open(SupportSource::Ravelby);
     showPanel(m_supportData);
+}
+
+void UtilitiesWindow::showCsvImport()
+{
+    m_csvImport->open();
+    showPanel(m_csvImport);
 }
 
 QAction* UtilitiesWindow::addItem(const QString& text, const QString& name)

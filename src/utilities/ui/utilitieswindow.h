@@ -7,6 +7,7 @@ class QMenu;
 
 namespace utilities {
 
+class CsvImportPanel;
 class SupportDataPanel;
 
 // The utilities window: support data import, the table viewer and the maintenance tools.
@@ -17,10 +18,12 @@ public:
     explicit UtilitiesWindow(core::Screens& screens);
 
     SupportDataPanel* supportDataPanel() const { return m_supportData; }
+    CsvImportPanel* csvImportPanel() const { return m_csvImport; }
 
     // The menu items' actions, also for the screenshot tour.
     void showKestrowLoad();
     void showRavelbyLoad();
+    void showCsvImport();
 
     // The message a menu item of a screen not built yet shows.
     static QString laterScreenMessage(const QString& screen);
@@ -34,6 +37,7 @@ private:
     QAction* addLaterItem(const QString& text, const QString& name);
 
     SupportDataPanel* m_supportData;
+    CsvImportPanel* m_csvImport;
 };
 
 } // namespace utilities
