@@ -9,6 +9,8 @@
 #include "judging/classes.h"
 #include "judging/entries.h"
 #include "judging/identifiers.h"
+#include "judging/keepcull.h"
+#include "judging/questions.h"
 #include "judging/scoring.h"
 #include "judging/ui/awardspanel.h"
 #include "judging/ui/classespanel.h"
@@ -129,6 +131,51 @@ void addRecords(core::DataMaster& data)
     addClass(RegularClass, 2, "Breeding Gilts", "50", "H", {4, 2, 5}, 0);
     addClass(ReasonsClass, 3, "Market Steer Reasons", "50", "", {}, 0);
     addClass(IdentificationClass, 4, "Feed Identification", "300", "", {}, 0);
+
+    // A keep/cull and a questions class with their officials, saved through the checks of their
+    // screens.
+    addClass(KeepCullClass, 5, "Keep/Cull Ewes", "50", "", {}, 0);
+    addClass(QuestionsClass, 6, "Market Hog Questions", "50", "", {}, 0);
+    KeepCullTable pens;
+    const int values[] = {6, 15, 4, 12, 3, 12, 11, 2};
+    for (int animal = 1; animal <= 8; ++animal) {
+        auto& pen = pens[std::size_t(animal - 1)];
+        pen.id = QStringLiteral("Ewe %1").arg(100 + animal);
+        pen.keep = animal == 2 || animal == 4 || animal == 6 || animal == 7;
+        pen.points = QString::number(values[animal - 1]);
+    }
+    if (SaveKeepCullOfficial(data, ClassKey(contest, ClassNumber(5)), pens, 8).outcome != KeepCullCheck::Accepted)
+        qFatal("demo keep/cull officials refused");
+    QuestionEntries sheet;
+    const char* questions[] = {"Which hog has the most muscle?", "Which hog is the leanest?",
+                               "Is hog 3 sound on its feet?", "Which hog has the longest body?",
+                               "Would you keep hog 1 for breeding?"};
+    const int officialAnswers[] = {2, 1, 5, 4, 6};
+    for (int q = 0; q < 5; ++q) {
+        sheet.texts[std::size_t(q)] = QString::fromLatin1(questions[q]);
+        sheet.answers[std::size_t(q)] = officialAnswers[q];
+    }
+    if (SaveOfficialQuestions(data, ClassKey(contest, ClassNumber(6)), sheet) != OfficialSave::Saved)
+        qFatal("demo questions refused");
+    const OfficialQuestions official = LoadOfficialQuestions(data, ClassKey(contest, ClassNumber(6)));
+    const struct
+    {
+        const char* contestant;
+        const char* choices;
+        std::array<int, 5> answers;
+    } special[] = {{"101a", "2467", {2, 1, 5, 4, 6}}, {"101b", "2461", {2, 3, 5, 4, 5}},
+                   {"101c", "7642", {1, 1, 6, 4, 6}}, {"101d", "2435", {2, 1, 5, 3, 6}}};
+    for (const auto& c : special) {
+        const QString who = QString::fromLatin1(c.contestant);
+        const QString choices = QString::fromLatin1(c.choices);
+        WriteScore(data, ScoreKey(ClassKey(contest, ClassNumber(5)), QStringLiteral("ST"), who), choices,
+                   QString::number(ScoreKeepCull(choices, pens)));
+        QuestionAnswers answers{};
+        for (int q = 0; q < 5; ++q)
+            answers[std::size_t(q)] = c.answers[std::size_t(q)];
+        WriteQuestionsScore(data, ScoreKey(ClassKey(contest, ClassNumber(6)), QStringLiteral("ST"), who),
+                            QuestionsScore(official, answers), answers);
+    }
 
     // A score as the score entry saves it: the entry typed, the score the class's rule gives.
     const auto score = [&](const QString& classNumber, const QString& level, const QString& contestant,

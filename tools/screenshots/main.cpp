@@ -47,6 +47,7 @@ void save(QWidget* w, const QString& dir, const QString& name, QTextStream& out)
 
 void AddQuizDemo(core::Screens& screens);     // quizdemo.cpp
 void AddShootingDemo(core::Screens& screens); // shootingdemo.cpp
+void saveSpecialClassScreens(core::Screens& screens, const QString& dir, QTextStream& out); // specialclassshots.cpp
 void saveShootingReportPages(core::Screens& screens, const QString& dir, QTextStream& out); // shootingdemo.cpp
 
 int main(int argc, char** argv)
@@ -101,6 +102,7 @@ int main(int argc, char** argv)
     saveOutputWindows(screens, dir, out);
     saveReportPages(screens, dir, out);
     saveShootingReportPages(screens, dir, out);
+    saveSpecialClassScreens(screens, dir, out);
     saveUpgradeWindow(screens, dir, out);
     program.closing = true;
     screens.ShowScreen({core::MainScreen});
