@@ -13,7 +13,6 @@
 #include <QAction>
 #include <QLabel>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStackedWidget>
 
@@ -112,18 +111,11 @@ struct Fixture : judgingtest::ContestFixture
     }
 };
 
-// pdftotext -layout, each line with its runs of blanks made one.
+// The sheet's lines without the blank ones.
 QStringList layoutLines(const QString& hostFile)
 {
-    const pdftools::Result r =
-        pdftools::run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), hostFile, QStringLiteral("-")});
-    static const QRegularExpression blanks(QStringLiteral(" +"));
-    QStringList lines;
-    for (QString line : QString::fromUtf8(r.output).split(QLatin1Char('\n'))) {
-        line.remove(QLatin1Char('\f'));
-        line = line.trimmed().replace(blanks, QStringLiteral(" "));
-        if (!line.isEmpty()) lines << line;
-    }
+    QStringList lines = pdftools::layoutLines(hostFile);
+    lines.removeAll(QString());
     return lines;
 }
 

@@ -16,27 +16,6 @@ using awardtest::matchKey;
 
 namespace {
 
-// pdftotext -layout of one page (all pages with 0), each line with its runs of blanks made one.
-QStringList LayoutLines(const QString& hostFile, int page = 0)
-{
-    QStringList arguments{QStringLiteral("-layout")};
-    if (page > 0)
-        arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
-    arguments << hostFile << QStringLiteral("-");
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return {QStringLiteral("<pdftotext failed>")};
-    static const QRegularExpression blanks(QStringLiteral(" +"));
-    QStringList lines;
-    for (QString line : QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'))) {
-        line.replace(QLatin1Char('\f'), QStringLiteral("<page>"));
-        lines << line.trimmed().replace(blanks, QStringLiteral(" "));
-    }
-    while (!lines.isEmpty() && (lines.last().isEmpty() || lines.last() == QLatin1String("<page>")))
-        lines.removeLast();
-    return lines;
-}
 
 int PageCount(const QString& hostFile)
 {
@@ -47,16 +26,6 @@ int PageCount(const QString& hostFile)
     return pages.match(QString::fromUtf8(process.readAllStandardOutput())).captured(1).toInt();
 }
 
-QString QpdfCheck(const QString& hostFile)
-{
-    QProcess process;
-    process.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), hostFile});
-    process.waitForFinished(60000);
-    const QString output = QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
-    return process.exitCode() == 0 && output.contains(QLatin1String("No syntax or stream encoding errors"))
-               ? QString()
-               : output;
-}
 
 QString Footer()
 {
@@ -168,8 +137,8 @@ void TestAwardReports::golden()
     QCOMPARE(platform::ShellOpen::recorded(), QStringList{file});
     QVERIFY(f.env.dialogs.shown.isEmpty());
     const QString host = f.env.host(file);
-    QCOMPARE(QpdfCheck(host), QString());
-    const QString actual = LayoutLines(host).join(QLatin1Char('\n')) + QLatin1Char('\n');
+    QCOMPARE(pdftools::problems(host), QString());
+    const QString actual = pdftools::layoutLines(host, 0, QStringLiteral("<page>")).join(QLatin1Char('\n')) + QLatin1Char('\n');
     QCOMPARE(actual, testsupport::golden(QStringLiteral(QT_TESTCASE_SOURCEDIR "/golden/") + golden, actual));
 }
 
@@ -180,7 +149,7 @@ void TestAwardReports::teamOfFourPrintsAll()
     awardtest::AwardFixture& f = *m_fixture;
     const Awards awards = Demo(f);
     QVERIFY(PrintAwardResults(f.data, f.match, TeamTypeAward, {awards.teams}, true));
-    const QStringList lines = LayoutLines(f.env.host(TeamAwardFile()));
+    const QStringList lines = pdftools::layoutLines(f.env.host(TeamAwardFile()));
     const qsizetype first = lines.indexOf(QStringLiteral("1 Abbot County 1001 Adams, Amy 90 45 135 308"));
     QVERIFY2(first > 0, qPrintable(lines.join(QLatin1Char('\n'))));
     QCOMPARE(lines.mid(first + 1, 5),
@@ -198,8 +167,8 @@ void TestAwardReports::sectionsNumberTheirPages()
                               true));
     const QString host = f.env.host(IndividualAwardFile());
     QCOMPARE(PageCount(host), 2);
-    const QStringList page1 = LayoutLines(host, 1);
-    const QStringList page2 = LayoutLines(host, 2);
+    const QStringList page1 = pdftools::layoutLines(host, 1);
+    const QStringList page2 = pdftools::layoutLines(host, 2);
     QCOMPARE(page1.value(0), QStringLiteral("Marvolen - State Match - Air Rifle (Junior) - Individual Award..."));
     QCOMPARE(page2.value(0),
              QStringLiteral("Marvolen - State Match - Air Rifle (Intermediate) - Individual Award..."));
@@ -243,7 +212,7 @@ void TestAwardReports::laterPagesStartALineLower()
                             : f.award(SpecialAward, 1, QStringLiteral("High Overall"), "01", "1");
     QVERIFY(PrintAwardResults(f.data, f.match, awardType, {key}, false));
     const QString host = f.env.host(AwardReportFile(awardType));
-    QCOMPARE(QpdfCheck(host), QString());
+    QCOMPARE(pdftools::problems(host), QString());
     // The top of the "Rank:" heading and of the first contest ID on a page, in points.
     const auto gap = [&](int page, const QString& firstId) {
         double heading = -1, row = -1;
@@ -259,7 +228,7 @@ void TestAwardReports::laterPagesStartALineLower()
     QVERIFY(line > 0);
     QVERIFY2(qAbs(gap(2, firstOfPage2) - laterGap * line) < 0.5,
              qPrintable(QString::number(gap(2, firstOfPage2) / line)));
-    const QStringList lines2 = LayoutLines(host, 2);
+    const QStringList lines2 = pdftools::layoutLines(host, 2);
     QCOMPARE(lines2.value(1), QStringLiteral("12/10/2026 9:30:15 AM Page 2"));
     QVERIFY(lines2.contains(QStringLiteral("E1 - Air Rifle")));
 }
@@ -269,7 +238,7 @@ void TestAwardReports::withoutSupportDataNoCounties()
     awardtest::AwardFixture& f = *m_fixture;
     const Awards awards = Demo(f);
     QVERIFY(PrintAwardResults(f.data, f.match, SpecialAward, {awards.special}, false));
-    const QStringList lines = LayoutLines(f.env.host(SpecialAwardFile()));
+    const QStringList lines = pdftools::layoutLines(f.env.host(SpecialAwardFile()));
     QVERIFY2(lines.contains(QStringLiteral("1 1001 Adams, Amy 90 45 135")), qPrintable(lines.join(QLatin1Char('\n'))));
     QVERIFY(lines.filter(QStringLiteral("County 1")).isEmpty());
 }
@@ -318,7 +287,7 @@ void TestAwardReports::missingScoresSkipsEmptyEvents()
     QVERIFY(PrintMissingScores(f.data, f.match, {"01", "02"}, false));
     const QString host = f.env.host(EventContestantFile());
     QCOMPARE(PageCount(host), 1);
-    const QStringList lines = LayoutLines(host);
+    const QStringList lines = pdftools::layoutLines(host);
     QCOMPARE(lines.value(0), QStringLiteral("Marvolen - State Match - Event [Archery] Missing Score List..."));
     QCOMPARE(lines.value(1), QStringLiteral("12/10/2026 9:30:15 AM Page 1"));
     QCOMPARE(lines.mid(lines.indexOf(QStringLiteral("Id: Name: County:"))),

@@ -1,3 +1,4 @@
+#include "../output/pdf/pdftools.h"
 #include "core/datamaster.h"
 #include "core/program.h"
 #include "core/supporttables.h"
@@ -16,8 +17,6 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStackedWidget>
 
@@ -182,19 +181,6 @@ ScoreTexts textsOf(const QStringList& values)
     return texts;
 }
 
-// pdftotext -layout, each line with its runs of blanks made one.
-QStringList pdfLines(const QString& hostFile)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), hostFile, QStringLiteral("-")});
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return {QStringLiteral("<pdftotext failed>")};
-    static const QRegularExpression blanks(QStringLiteral(" +"));
-    QStringList lines;
-    for (QString line : QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n')))
-        lines << line.remove(QLatin1Char('\f')).trimmed().replace(blanks, QStringLiteral(" "));
-    return lines;
-}
 
 const QString threeScores = QStringLiteral("Prone,Standing,Kneeling");
 
@@ -570,7 +556,7 @@ void TestScoringPanel::printButtons()
     QCOMPARE(platform::ShellOpen::recorded(), QStringList{ScoreSheetFile()});
     QVERIFY(t.d.env.dialogs.shown.isEmpty());
     QVERIFY(t.button("printHardCopy")->isEnabled());
-    QStringList sheet = pdfLines(t.d.env.host(ScoreSheetFile()));
+    QStringList sheet = pdftools::layoutLines(t.d.env.host(ScoreSheetFile()));
     QCOMPARE(sheet.value(0), QStringLiteral("Marvolen Contestant Event [Air Rifle] Scores for..."));
     QCOMPARE(sheet.value(2), QStringLiteral("Carver Lena M Adams"));
     const qsizetype at = sheet.indexOf(QStringLiteral("Score Name: Score: Bulls:"));
@@ -585,7 +571,7 @@ void TestScoringPanel::printButtons()
         click(t.p, QString::fromLatin1(name));
         QCOMPARE(platform::ShellOpen::recorded(), QStringList{EventContestantFile()});
         QVERIFY(t.button(name)->isEnabled());
-        const QStringList lines = pdfLines(t.d.env.host(EventContestantFile()));
+        const QStringList lines = pdftools::layoutLines(t.d.env.host(EventContestantFile()));
         const qsizetype first = lines.indexOf(rows.first());
         QVERIFY2(first > 0, qPrintable(lines.join(QLatin1Char('\n'))));
         QCOMPARE(lines.mid(first, rows.size()), rows);

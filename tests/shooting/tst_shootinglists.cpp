@@ -1,3 +1,4 @@
+#include "../output/pdf/pdftools.h"
 #include "core/datamaster.h"
 #include "core/edition.h"
 #include "core/program.h"
@@ -12,9 +13,7 @@
 #include "shooting/ui/countyselectionpanel.h"
 #include "testenv.h"
 
-#include <QProcess>
 #include <QSignalSpy>
-#include <QRegularExpression>
 
 #include <memory>
 
@@ -85,38 +84,7 @@ struct Fixture
     QString host() const { return env.host(TeamListFile()); }
 };
 
-// pdftotext -layout of one page (all pages with 0), each line with its runs of blanks made one.
-QStringList layoutLines(const QString& hostFile, int page = 0)
-{
-    QStringList arguments{QStringLiteral("-layout")};
-    if (page > 0)
-        arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
-    arguments << hostFile << QStringLiteral("-");
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return {QStringLiteral("<pdftotext failed>")};
-    static const QRegularExpression blanks(QStringLiteral(" +"));
-    QStringList lines;
-    for (QString line : QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'))) {
-        line.remove(QLatin1Char('\f'));
-        lines << line.trimmed().replace(blanks, QStringLiteral(" "));
-    }
-    while (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
 
-QString qpdfCheck(const QString& hostFile)
-{
-    QProcess process;
-    process.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), hostFile});
-    process.waitForFinished(60000);
-    const QString output = QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
-    return process.exitCode() == 0 && output.contains(QLatin1String("No syntax or stream encoding errors"))
-               ? QString()
-               : output;
-}
 
 // The rows: the lines after the headings (line 2) and before the footer.
 QStringList body(const QStringList& lines)
@@ -159,9 +127,9 @@ void TestShootingLists::teamTypeList()
           {{SsttField::Name, "Senior Rifle"}, {SsttField::EventCodes, "01"}, {SsttField::AllowedLevels, "347"}});
     f.add(core::Sstt, QStringLiteral("SS12012602100001"), {{SsttField::Name, "Other Match"}});
     QVERIFY(PrintTeamTypeList(f.data, f.match));
-    QCOMPARE(qpdfCheck(f.host()), QString());
+    QCOMPARE(pdftools::problems(f.host()), QString());
     QCOMPARE(platform::ShellOpen::recorded(), QStringList{TeamListFile()});
-    const QStringList lines = layoutLines(f.host());
+    const QStringList lines = pdftools::layoutLines(f.host());
     QCOMPARE(lines.value(0), QStringLiteral("Marvolen - Spring Shoot - Team Type List... ") +
                                  platform::Clock::stampNow() + QStringLiteral(" Page 1"));
     QCOMPARE(lines.value(2), QStringLiteral("Team Type Key: Name: Events List: Contestant Level:"));
@@ -213,9 +181,9 @@ void TestShootingLists::chosenLists()
         QVERIFY(PrintContestantEventList(f.data, f.match, codes, supportData));
     else
         QVERIFY(PrintTeamInformation(f.data, f.match, codes, supportData));
-    QCOMPARE(qpdfCheck(f.host()), QString());
+    QCOMPARE(pdftools::problems(f.host()), QString());
     QCOMPARE(platform::ShellOpen::recorded(), QStringList{TeamListFile()});
-    const QStringList lines = layoutLines(f.host());
+    const QStringList lines = pdftools::layoutLines(f.host());
     QCOMPARE(lines.value(0), QStringLiteral("Marvolen - Spring Shoot - ") + title + QLatin1Char(' ') +
                                  platform::Clock::stampNow() + QStringLiteral(" Page 1"));
     QCOMPARE(lines.value(2), headings);
@@ -230,8 +198,8 @@ void TestShootingLists::contestantListGolden()
         f.entrant(ContestId(n % 2 ? 1 : 3, n), n % 2 ? "Adams, Amy" : "Baker, Ben", n % 3 ? "ADA" : "BUF",
                   {{1, "1"}, {2, "2"}});
     QVERIFY(PrintContestantEventList(f.data, f.match, {"ADA", "BUF"}, true));
-    QCOMPARE(qpdfCheck(f.host()), QString());
-    const QString actual = layoutLines(f.host()).join(QLatin1Char('\n')) + QLatin1Char('\n');
+    QCOMPARE(pdftools::problems(f.host()), QString());
+    const QString actual = pdftools::layoutLines(f.host()).join(QLatin1Char('\n')) + QLatin1Char('\n');
     QCOMPARE(actual, testsupport::golden(QStringLiteral(QT_TESTCASE_SOURCEDIR "/golden/contestantevents.txt"), actual));
 }
 
@@ -292,7 +260,7 @@ void TestShootingLists::selectionProcesses()
     QSignalSpy back(&p, &CountySelectionPanel::exitRequested);
     click(&p, "processReport");
     QCOMPARE(platform::ShellOpen::recorded(), QStringList{TeamListFile()});
-    const QStringList lines = layoutLines(f.host());
+    const QStringList lines = pdftools::layoutLines(f.host());
     QVERIFY2(lines.value(0).startsWith(QStringLiteral("Marvolen - Spring Shoot - ") + title), qPrintable(lines.value(0)));
     QVERIFY2(body(lines).value(0).startsWith(report == ContestantEventReport ? QStringLiteral("1002 Baker, Ben")
                                                                               : QStringLiteral("100001BUF Junior Air")),

@@ -1,3 +1,4 @@
+#include "../output/pdf/pdftools.h"
 #include "core/datamaster.h"
 #include "core/edition.h"
 #include "core/program.h"
@@ -11,8 +12,6 @@
 #include "testenv.h"
 
 #include <QFile>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QtTest>
 
 #include <memory>
@@ -84,38 +83,7 @@ struct Fixture
     QString host(const QString& file) const { return env.host(file); }
 };
 
-// pdftotext -layout of one page (all pages with 0), each line with its runs of blanks made one.
-QStringList layoutLines(const QString& hostFile, int page = 0)
-{
-    QStringList arguments{QStringLiteral("-layout")};
-    if (page > 0)
-        arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
-    arguments << hostFile << QStringLiteral("-");
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return {QStringLiteral("<pdftotext failed>")};
-    static const QRegularExpression blanks(QStringLiteral(" +"));
-    QStringList lines;
-    for (QString line : QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'))) {
-        line.remove(QLatin1Char('\f'));
-        lines << line.trimmed().replace(blanks, QStringLiteral(" "));
-    }
-    while (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
 
-QString qpdfCheck(const QString& hostFile)
-{
-    QProcess process;
-    process.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), hostFile});
-    process.waitForFinished(60000);
-    const QString output = QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
-    return process.exitCode() == 0 && output.contains(QLatin1String("No syntax or stream encoding errors"))
-               ? QString()
-               : output;
-}
 
 // The lines from the one equal to `first` on.
 QStringList from(const QStringList& lines, const QString& first)
@@ -160,8 +128,8 @@ void TestShootingReports::scoreSheet()
                      QStringLiteral("5")};
     QVERIFY(PrintScoreSheet(sheet));
     const QString host = f.host(ScoreSheetFile());
-    QCOMPARE(qpdfCheck(host), QString());
-    const QStringList lines = layoutLines(host);
+    QCOMPARE(pdftools::problems(host), QString());
+    const QStringList lines = pdftools::layoutLines(host);
     QCOMPARE(lines.value(0), QStringLiteral("Marvolen Contestant Event [Air Rifle] Scores for..."));
     QCOMPARE(lines.value(2), QStringLiteral("Adams, Amy Abbot County"));
     // Three rows, a blank line, the totals, and the footer further down.
@@ -220,8 +188,8 @@ void TestShootingReports::eventContestantList()
 
     QVERIFY(PrintEventContestantList(f.data, f.match, QStringLiteral("01"), supportData, withScores));
     const QString host = f.host(EventContestantFile());
-    QCOMPARE(qpdfCheck(host), QString());
-    const QStringList lines = layoutLines(host);
+    QCOMPARE(pdftools::problems(host), QString());
+    const QStringList lines = pdftools::layoutLines(host);
     QCOMPARE(lines.value(0), QStringLiteral("Marvolen - County Match Event [Air Rifle] Contestant List..."));
     QCOMPARE(lines.value(1), QStringLiteral("12/10/2026 9:30:15 AM Page 1"));
     QCOMPARE(from(lines, expected.first()).mid(0, expected.size()), expected);
@@ -240,7 +208,7 @@ void TestShootingReports::totalsFollowTheShownScoreNames()
     f.entrant(EntrantKey(matchKey, QStringLiteral("1001")), QStringLiteral("Adams, Amy"), QStringLiteral("ABC"), {1});
     f.scores(QStringLiteral("1001"), {"10", "7", "9"}, {"1", "4", "2"});
     QVERIFY(PrintEventContestantList(f.data, f.match, QStringLiteral("01"), false, true));
-    QVERIFY(layoutLines(f.host(EventContestantFile())).contains(QStringLiteral("1001 Adams, Amy 19 3")));
+    QVERIFY(pdftools::layoutLines(f.host(EventContestantFile())).contains(QStringLiteral("1001 Adams, Amy 19 3")));
 }
 
 void TestShootingReports::contestantListOverTwoPages()
@@ -252,10 +220,10 @@ void TestShootingReports::contestantListOverTwoPages()
                   {1});
     QVERIFY(PrintEventContestantList(f.data, f.match, QStringLiteral("01"), false, true));
     const QString host = f.host(EventContestantFile());
-    QCOMPARE(qpdfCheck(host), QString());
+    QCOMPARE(pdftools::problems(host), QString());
 
-    const QStringList page1 = layoutLines(host, 1);
-    const QStringList page2 = layoutLines(host, 2);
+    const QStringList page1 = pdftools::layoutLines(host, 1);
+    const QStringList page2 = pdftools::layoutLines(host, 2);
     const QString headings = QStringLiteral("Id: Name: County: Total Score: Total Bulls:");
     for (const QStringList& page : {page1, page2}) {
         QCOMPARE(page.value(0), QStringLiteral("Marvolen - County Match Event [Air Rifle] Contestant List..."));

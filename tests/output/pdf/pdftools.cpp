@@ -25,6 +25,30 @@ Result check(const QString& file)
     return result;
 }
 
+QString problems(const QString& file)
+{
+    const Result result = check(file);
+    return result.ok ? QString() : QString::fromUtf8(result.output);
+}
+
+QStringList layoutLines(const QString& file, int page, const QString& pageMark)
+{
+    QStringList arguments{QStringLiteral("-layout")};
+    if (page > 0)
+        arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
+    arguments << file << QStringLiteral("-");
+    const Result result = run(QStringLiteral("pdftotext"), arguments);
+    if (!result.ok) return {QStringLiteral("<pdftotext failed>")};
+    static const QRegularExpression blanks(QStringLiteral(" +"));
+    QStringList lines;
+    for (QString line : QString::fromUtf8(result.output).split(QLatin1Char('\n'))) {
+        line.replace(QLatin1Char('\f'), pageMark);
+        lines << line.trimmed().replace(blanks, QStringLiteral(" "));
+    }
+    while (!lines.isEmpty() && (lines.last().isEmpty() || lines.last() == pageMark)) lines.removeLast();
+    return lines;
+}
+
 QList<Word> words(const QString& file, int page)
 {
     const QString number = QString::number(page);

@@ -28,6 +28,14 @@ struct Word
 // The words pdftotext -bbox finds on a page.
 QList<Word> words(const QString& file, int page);
 
+// qpdf --check's complaint about a file; empty when the file passes.
+QString problems(const QString& file);
+
+// pdftotext -layout of one page (all pages with 0), each line trimmed with its runs of blanks
+// made one and the blank lines at the end dropped. A page break puts `pageMark` before the next
+// page's first line.
+QStringList layoutLines(const QString& file, int page = 0, const QString& pageMark = QString());
+
 // The decoded data of a stream object, as qpdf reads it.
 QByteArray streamData(const QString& file, int objectNumber);
 
