@@ -6,18 +6,23 @@
 #include "core/ui/screens.h"
 #include "platform/clock.h"
 #include "platform/drives.h"
+#include "shooting/awards.h"
 #include "shooting/fields.h"
 #include "shooting/identifiers.h"
 #include "shooting/rules.h"
+#include "shooting/reports/listreports.h"
 #include "shooting/scoring.h"
 #include "shooting/teams.h"
 #include "shooting/ui/addmemberpanel.h"
+#include "shooting/ui/awardspanel.h"
+#include "shooting/ui/countyselectionpanel.h"
 #include "shooting/ui/countyentrypanel.h"
 #include "shooting/ui/eventspanel.h"
 #include "shooting/ui/groupentrypanel.h"
 #include "shooting/ui/groupspanel.h"
 #include "shooting/ui/fillteampanel.h"
 #include "shooting/ui/matchespanel.h"
+#include "shooting/ui/resultspanel.h"
 #include "shooting/ui/scoringpanel.h"
 #include "shooting/ui/shootingwindow.h"
 #include "shooting/ui/teamtypespanel.h"
@@ -155,6 +160,11 @@ QString addRecords(core::DataMaster& data)
     scores("01", "2001", {"89", "80", "84"}, {"1", "0", "1"});
     scores("01", "3003", {"94", "83", "87"}, {"2", "1", "0"});
     scores("02", "3001", {"95", "90", "86", "88"}, {"3", "2", "1", "1"});
+
+    // A special award over both rifle events, as the awards screen saves it.
+    SaveSpecialAward(data, match,
+                     {QString(), QStringLiteral("High Overall Rifle"), {QStringLiteral("01"), QStringLiteral("02")},
+                      QStringLiteral("23")});
     return match;
 }
 
@@ -221,25 +231,69 @@ void AddShootingDemo(core::Screens& screens)
     window->scoringPanel()->open();
     clickLine(window->scoringPanel(), "eventList", QStringLiteral("01"));
     clickLine(window->scoringPanel(), "contestantList", QStringLiteral("3001"));
+
+    // Opening the awards screen makes the automatic awards anew.
+    window->awardsPanel()->open();
+    clickLine(window->awardsPanel(), "specialList", AwardKey(match, SpecialAward, 1));
+
+    window->resultsPanel()->open();
+    click(window->resultsPanel(), "type1");
+    click(window->resultsPanel(), "listAwards");
+    click(window->resultsPanel(), "awardsAll");
+    click(window->resultsPanel(), "eventsAll");
+
+    window->countySelectionPanel()->open(ContestantEventReport);
+    click(window->countySelectionPanel(), "all");
 }
 
-// The first page of each shooting report, written by the scoring screen's print buttons and
+// The first page of each shooting report, written by the screens' print and process buttons and
 // rendered to PNG.
 void saveShootingReportPages(core::Screens& screens, const QString& dir, QTextStream& out)
 {
     auto* window = qobject_cast<ShootingWindow*>(screens.window(core::ShootingScreen));
     if (!window)
         return;
-    const std::pair<const char*, const char*> reports[] = {
-        {"printHardCopy", "C:\\hwk\\Marvolen\\TTL.pdf"}, {"printListWithScores", "C:\\hwk\\Marvolen\\ECL.pdf"}};
-    for (const auto& [button, file] : reports) {
-        click(window->scoringPanel(), button);
+    const auto page = [&](const char* file, const QString& name) {
         const QString pdf = platform::Drives::resolve(QString::fromLatin1(file));
-        const QString png = dir + QStringLiteral("/shooting-report-") + QFileInfo(pdf).baseName();
+        const QString png = dir + QStringLiteral("/shooting-report-") + name;
         QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"),
                                                        QStringLiteral("-singlefile"), QStringLiteral("-f"),
                                                        QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
                                                        pdf, png});
         out << png << ".png\n";
+    };
+    const char* const sheet = "C:\\hwk\\Marvolen\\TTL.pdf";
+    const char* const eventList = "C:\\hwk\\Marvolen\\ECL.pdf";
+    ScoringPanel* scoring = window->scoringPanel();
+    click(scoring, "printHardCopy");
+    page(sheet, QStringLiteral("TTL"));
+    click(scoring, "printListWithScores");
+    page(eventList, QStringLiteral("ECL"));
+    click(scoring, "printListWithoutScores");
+    page(eventList, QStringLiteral("ECL-without-scores"));
+
+    ResultsPanel* results = window->resultsPanel();
+    const std::pair<const char*, const char*> awards[] = {{"type1", "C:\\hwk\\Marvolen\\IAR.pdf"},
+                                                          {"type2", "C:\\hwk\\Marvolen\\TAR.pdf"},
+                                                          {"type3", "C:\\hwk\\Marvolen\\SAR.pdf"}};
+    for (const auto& [type, file] : awards) {
+        click(results, type);
+        click(results, "listAwards");
+        click(results, "awardsAll");
+        click(results, "processAwards");
+        page(file, QFileInfo(QString::fromLatin1(file).replace(QLatin1Char('\\'), QLatin1Char('/'))).baseName());
+    }
+    click(results, "eventsAll");
+    click(results, "missingScores");
+    page(eventList, QStringLiteral("ECL-missing-scores"));
+
+    PrintTeamTypeList(screens.program().data(), window->match());
+    page(sheet, QStringLiteral("TTL-team-types"));
+    for (ListReport report : {ContestantEventReport, TeamInformationReport}) {
+        window->countySelectionPanel()->open(report);
+        click(window->countySelectionPanel(), "all");
+        click(window->countySelectionPanel(), "processReport");
+        page(sheet, report == ContestantEventReport ? QStringLiteral("TTL-contestant-events")
+                                                    : QStringLiteral("TTL-team-information"));
     }
 }
