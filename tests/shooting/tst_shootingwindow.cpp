@@ -139,6 +139,7 @@ private slots:
     void usedEventOrGroupNotDeleted();
     void unusedGroupDeletedWithMembers();
     void addMemberGetsCountysNextKey();
+    void supportDataFollowsTheProgram();
     void addMemberWithoutSupportData();
 };
 
@@ -646,6 +647,27 @@ void TestShootingWindow::addMemberGetsCountysNextKey()
     QVERIFY(clickLine(counties, QStringLiteral("XYZ")));
     QCOMPARE(box(p, QStringLiteral("nextId"))->text(), QStringLiteral("XYZ0122"));
     QVERIFY(f.env.dialogs.shown.isEmpty());
+}
+
+// Support data loaded or cleared in the utilities window counts as soon as this window shows
+// again, without a restart.
+void TestShootingWindow::supportDataFollowsTheProgram()
+{
+    Fixture f(false);
+    f.window->hide();
+    f.program.supportDataPresent = true;
+    QVERIFY(showActive(f.window.get()));
+    QVERIFY(f.item("viaCountiesItem")->isEnabled());
+    QVERIFY(f.item("addMemberItem")->isEnabled());
+    f.item("viaGroupsItem")->trigger();
+    QVERIFY(child<QPushButton>(f.shown(), QStringLiteral("countyEntry"))->isEnabled());
+
+    f.window->hide();
+    f.program.supportDataPresent = false;
+    QVERIFY(showActive(f.window.get()));
+    QVERIFY(!f.item("viaCountiesItem")->isEnabled());
+    f.item("viaGroupsItem")->trigger();
+    QVERIFY(!child<QPushButton>(f.shown(), QStringLiteral("countyEntry"))->isEnabled());
 }
 
 void TestShootingWindow::addMemberWithoutSupportData()

@@ -29,8 +29,6 @@ EntryPanel::Texts texts()
 GroupEntryPanel::GroupEntryPanel(core::Program& program, const Match& match, QWidget* parent)
     : EntryPanel(program, match, texts(), parent)
 {
-    // 4-H members come with the support data only.
-    switchButton()->setEnabled(program.supportDataPresent);
     connect(switchButton(), &QPushButton::clicked, this, [this] {
         if (leave())
             emit countyEntryRequested();
@@ -38,6 +36,13 @@ GroupEntryPanel::GroupEntryPanel(core::Program& program, const Match& match, QWi
     // No list of group entrants exists to print.
     printButton()->setEnabled(false);
     open();
+}
+
+void GroupEntryPanel::open()
+{
+    EntryPanel::open();
+    // 4-H members come with the support data only, which can be loaded while the program runs.
+    switchButton()->setEnabled(program().supportDataPresent);
 }
 
 QStringList GroupEntryPanel::sourceLines()

@@ -11,6 +11,9 @@ class GroupEntryPanel : public EntryPanel
 public:
     GroupEntryPanel(core::Program& program, const Match& match, QWidget* parent = nullptr);
 
+    // Opening the screen, and the switch to 4-H entry while support data is present.
+    void open();
+
 signals:
     void countyEntryRequested(); // its "4H Contestant Entry" button
 

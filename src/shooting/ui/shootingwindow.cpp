@@ -92,9 +92,7 @@ ShootingWindow::ShootingWindow(core::Screens& screens)
     m_resultsItem = addItem(nullptr, QStringLiteral("Results"), QStringLiteral("resultsItem"));
     connect(m_resultsItem, &QAction::triggered, this, &ShootingWindow::showResults);
 
-    // Counties and 4-H members come only with the support data of the membership program.
-    m_viaCountiesItem->setEnabled(program().supportDataPresent);
-    m_addMemberItem->setEnabled(program().supportDataPresent);
+    supportDataChanged();
 
     connect(m_matches, &MatchesPanel::matchChanged, this, &ShootingWindow::matchChanged);
     connect(m_matches, &MatchesPanel::countyEntryRequested, this, &ShootingWindow::showCountyEntry);
@@ -183,6 +181,20 @@ void ShootingWindow::showCountySelection(int report)
     openPanel(m_countySelection, [this, report] {
         m_countySelection->open(report == TeamInformationReport ? TeamInformationReport : ContestantEventReport);
     });
+}
+
+void ShootingWindow::supportDataChanged()
+{
+    // Counties and 4-H members come only with the support data of the membership program.
+    m_viaCountiesItem->setEnabled(program().supportDataPresent);
+    m_addMemberItem->setEnabled(program().supportDataPresent);
+}
+
+void ShootingWindow::showEvent(QShowEvent* event)
+{
+    // Support data loaded or cleared in the utilities window counts as soon as this one shows.
+    supportDataChanged();
+    WorkWindow::showEvent(event);
 }
 
 void ShootingWindow::matchChanged()

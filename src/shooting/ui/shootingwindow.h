@@ -56,10 +56,13 @@ public:
 public slots:
     // Sets the menu items that depend on the current match by the records it holds.
     void matchChanged();
+    // Sets the menu items that need the membership program's support data.
+    void supportDataChanged();
 
 protected:
     // The shown panel agrees to be left (an unsaved entrant the user keeps says no).
     bool leaveShownPanel() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QAction* addItem(QMenu* menu, const QString& text, const QString& name);
