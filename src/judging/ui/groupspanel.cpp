@@ -41,7 +41,7 @@ QLineEdit* ShownBox(QWidget* parent, const QString& name, int width = 0)
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::NoFocus);
     if (width)
-        box->setMaximumWidth(width);
+        box->setFixedWidth(width);
     return box;
 }
 
@@ -114,7 +114,9 @@ GroupsPanel::GroupsPanel(core::Program& program, SelectedContest& contest, QWidg
     }
     m_county = ShownBox(membersBox, QStringLiteral("county"));
     auto* countyRow = new QHBoxLayout;
+    countyRow->setContentsMargins(0, 6, 0, 0);
     countyRow->addWidget(new QLabel(QStringLiteral("County"), membersBox));
+    countyRow->addSpacing(6);
     countyRow->addWidget(m_county, 1);
     rows->addLayout(countyRow, MaxMembers + 2, 0, 1, 6);
     rows->setColumnStretch(1, 1);
@@ -228,7 +230,7 @@ GroupsPanel::GroupsPanel(core::Program& program, SelectedContest& contest, QWidg
     endButtons->addWidget(back);
     right->addLayout(endButtons);
     auto* columns = new QHBoxLayout;
-    columns->addLayout(left, 3);
+    columns->addLayout(left, 4);
     columns->addWidget(membersBox, 4);
     columns->addLayout(right, 4);
     auto* layout = new QVBoxLayout(this);
