@@ -6,6 +6,7 @@
 #include "judging/ui/classespanel.h"
 #include "judging/ui/contestcodespanel.h"
 #include "judging/ui/contestspanel.h"
+#include "judging/ui/groupspanel.h"
 #include "judging/ui/manualscoringpanel.h"
 #include "judging/ui/resultspanel.h"
 #include "judging/ui/judgingwindow.h"
@@ -389,11 +390,11 @@ void TestContestPanels::laterScreensSaySo()
     f.add(core::Scor, today + QStringLiteral("001ST101a"));
     f.select(today);
     f.env.dialogs.clear();
-    for (const char* name : {"groupsItem", "designCardsItem", "printCardsItem", "scanCardsItem"})
+    for (const char* name : {"designCardsItem", "printCardsItem", "scanCardsItem"})
         f.item(name)->trigger();
-    QCOMPARE(f.env.dialogs.shown.size(), 4);
+    QCOMPARE(f.env.dialogs.shown.size(), 3);
     QCOMPARE(f.env.dialogs.shown.first().kind, Dialogs::Kind::Information);
-    QCOMPARE(f.env.dialogs.texts().first(), JudgingWindow::laterScreenMessage(QStringLiteral("Groups")));
+    QCOMPARE(f.env.dialogs.texts().first(), JudgingWindow::laterScreenMessage(QStringLiteral("Design Score Cards")));
     QCOMPARE(f.env.dialogs.texts().last(), QStringLiteral("The Scan Score Cards screen comes in a later version of this build."));
     f.item("resultsItem")->trigger();
     QCOMPARE(f.window->panels()->currentWidget(), static_cast<QWidget*>(f.window->resultsPanel()));
@@ -413,6 +414,10 @@ void TestContestPanels::laterScreensSaySo()
     f.item("awardsItem")->trigger();
     QCOMPARE(f.window->panels()->currentWidget(), static_cast<QWidget*>(f.window->awardsPanel()));
     click(f.window->awardsPanel(), QStringLiteral("exit"));
+    QCOMPARE(f.window->panels()->currentWidget()->objectName(), QStringLiteral("picture"));
+    f.item("groupsItem")->trigger();
+    QCOMPARE(f.window->panels()->currentWidget(), static_cast<QWidget*>(f.window->groupsPanel()));
+    click(f.window->groupsPanel(), QStringLiteral("returnButton"));
     QCOMPARE(f.window->panels()->currentWidget()->objectName(), QStringLiteral("picture"));
 }
 

@@ -63,6 +63,8 @@ private slots:
         QTest::newRow("class results") << "resultsItem"
                                        << QStringList{"listClasses", "selectionAll", "allContestants", "processToPrinter"}
                                        << int(ReportKind::ClassResults);
+        QTest::newRow("groups list") << "groupsItem" << QStringList{"type1", "teamRandomBuild", "teamRandomPrintNames"}
+                                     << int(ReportKind::GroupsList);
     }
 
     void printButtons()

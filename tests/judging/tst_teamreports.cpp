@@ -121,6 +121,20 @@ private slots:
         QVERIFY(f.printer.find(QStringLiteral("[Senior Team]")));
     }
 
+    // Entries past the 26th of a level are true team groups AA, AB, .., listed after Z.
+    void trueTeamGroupsPastZ()
+    {
+        Fixture f;
+        f.addEntry(1, 27, QStringLiteral("Adams County"), {"Zed Last"});
+        f.addEntry(1, 26, QStringLiteral("Adams County"), {"Yan Zee"});
+        f.selections.groups.levels = {1};
+        f.selections.groups.grouping = GroupsListChoice::TrueTeam;
+        f.selections.groups.names = false;
+        f.print(ReportKind::GroupsList);
+        const QStringList lines = f.body();
+        QCOMPARE(lines.mid(lines.size() - 4), (QStringList{"GROUP Z", "1 | 126a", "GROUP AA", "1 | 127a"}));
+    }
+
     void groupsListTags()
     {
         Fixture f;

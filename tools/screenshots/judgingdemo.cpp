@@ -16,6 +16,7 @@
 #include "judging/ui/classespanel.h"
 #include "judging/ui/contestcodespanel.h"
 #include "judging/ui/contestspanel.h"
+#include "judging/ui/groupspanel.h"
 #include "judging/ui/judgingwindow.h"
 #include "judging/ui/manualscoringpanel.h"
 #include "judging/ui/resultspanel.h"
@@ -55,7 +56,8 @@ void addRecords(core::DataMaster& data)
          {ContField::Location, "Fairgrounds Arena"}, {ContField::MaxMembers, "4"}, {ContField::ScoresSaved, "3"},
          {ContField::levelCount(1), "6"}, {ContField::levelCount(2), "4"}, {ContField::levelCount(3), "4"},
          {ContField::levelCount(4), "10"}, {ContField::levelCount(5), "10"}, {ContField::levelCount(6), "10"},
-         {ContField::levelCount(7), "2"}, {ContField::AssignedGroups, "4"}, {ContField::KeepCullAnimals, "8"},
+         {ContField::levelCount(7), "2"}, {ContField::AssignedGroups, "4"}, {ContField::FullRandomGroups, "3"},
+         {ContField::TeamRandomGroups, "4"}, {ContField::KeepCullAnimals, "8"},
          {ContField::CardClasses, "12"}, {ContField::UseSupportData, "1"}});
     put(data, core::Cont, QStringLiteral("ME121026"), {{ContField::Title, "Meats Judging Invitational"}});
 
@@ -266,6 +268,16 @@ void AddJudgingDemo(core::Screens& screens)
     teams->open();
     teams->findChild<QAbstractButton*>(QStringLiteral("level1"))->click();
     clickLine(teams->findChild<QListWidget*>(QStringLiteral("rightList")), QStringLiteral("LS121026ST101"));
+
+    // Groups built by the screen's own buttons for the team levels.
+    GroupsPanel* groups = window->groupsPanel();
+    groups->open();
+    for (const char* type : {"type1", "type2"})
+        groups->findChild<QAbstractButton*>(QString::fromLatin1(type))->click();
+    groups->findChild<QAbstractButton*>(QStringLiteral("teamRandomBuild"))->click();
+    groups->findChild<QAbstractButton*>(QStringLiteral("fullRandomBuild"))->click();
+    groups->findChild<QAbstractButton*>(QStringLiteral("level1"))->click();
+    clickLine(groups->findChild<QListWidget*>(QStringLiteral("entryList")), QStringLiteral("LS121026ST101"));
 
     ClassesPanel* classes = window->classesPanel();
     classes->open();

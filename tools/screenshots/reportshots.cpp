@@ -26,7 +26,7 @@ void saveReportPages(core::Screens& screens, const QString& dir, QTextStream& ou
     selections.awards = {{contest + QStringLiteral("ST001"), QStringLiteral("Senior Team High Point")},
                          {contest + QStringLiteral("SI002"), QStringLiteral("Senior Individual")}};
     selections.groups.levels = {1, 2};
-    selections.groups.grouping = GroupsListChoice::Assigned;
+    selections.groups.grouping = GroupsListChoice::TeamRandom; // built on the groups screen of the demo
 
     platform::Printer& printer = platform::Printer::instance();
     const int selected = printer.printerIndex();

@@ -3,6 +3,7 @@
 
 #include "core/datamaster.h"
 #include "judging/fields.h"
+#include "judging/groups.h"
 #include "judging/identifiers.h"
 
 #include <algorithm>
@@ -20,21 +21,6 @@ QString LevelButtonText(const QString& stored)
     case SeniorMember: return QStringLiteral("Sr");
     }
     return QString();
-}
-
-// A, B, .. Z, then AA, AB, ..: the team list names more than 26 entries too.
-QString EntryLetters(int e)
-{
-    QString letters;
-    for (int n = e; n > 0; n = (n - 1) / 26)
-        letters.prepend(QChar(char16_t(u'A' + (n - 1) % 26)));
-    return letters;
-}
-
-// The part of a stored group code before its dash ("B13" of "B13-101a").
-QString GroupPart(const QString& stored)
-{
-    return stored.section(QLatin1Char('-'), 0, 0).trimmed();
 }
 
 } // namespace
@@ -83,7 +69,7 @@ void PrintTeamList(ReportContext& context)
             const QString contestant = ContestantNumber(number, i);
             grid.print(25, contestant + QStringLiteral("  ") + name);
             grid.print(44, LevelButtonText(data.ReadField(core::Team, TeamField::memberLevel(i))));
-            grid.print(49, EntryLetters(e) + QString::number(i) + QLatin1Char('-') + contestant);
+            grid.print(49, SequenceLetters(e) + QString::number(i) + QLatin1Char('-') + contestant);
             grid.print(56, data.ReadField(core::Team, TeamField::teamRandomGroup(i)));
             grid.print(64, data.ReadField(core::Team, TeamField::fullRandomGroup(i)));
             grid.print(72, data.ReadField(core::Team, TeamField::assignedGroup(i)));
@@ -166,20 +152,26 @@ void PrintGroupsList(ReportContext& context)
             QString code;
             switch (choice.grouping) {
             case GroupsListChoice::TrueTeam:
-                code = QChar(char16_t(64 + number.toInt() % 100)) + QString::number(k);
+                code = TrueTeamCode(number, k);
                 break;
-            case GroupsListChoice::TeamRandom: code = GroupPart(data.ReadField(core::Team, TeamField::teamRandomGroup(k))); break;
-            case GroupsListChoice::FullRandom: code = GroupPart(data.ReadField(core::Team, TeamField::fullRandomGroup(k))); break;
-            case GroupsListChoice::Assigned: code = GroupPart(data.ReadField(core::Team, TeamField::assignedGroup(k))); break;
+            case GroupsListChoice::TeamRandom: code = GroupCodePart(data.ReadField(core::Team, TeamField::teamRandomGroup(k))); break;
+            case GroupsListChoice::FullRandom: code = GroupCodePart(data.ReadField(core::Team, TeamField::fullRandomGroup(k))); break;
+            case GroupsListChoice::Assigned: code = GroupCodePart(data.ReadField(core::Team, TeamField::assignedGroup(k))); break;
             }
             // A member without a group is not in any group's list.
             if (code.isEmpty())
                 continue;
-            members.push_back({code.left(1), code.mid(1).toInt(), ContestantNumber(number, k), name});
+            // True team letters run past Z as AA, AB, ..; the other kinds are one letter.
+            qsizetype digits = 0;
+            while (digits < code.size() && !code.at(digits).isDigit())
+                ++digits;
+            members.push_back({code.left(digits), code.mid(digits).toInt(), ContestantNumber(number, k), name});
         }
     }
     // By group letter, then the order within the group; the walk order keeps equal codes apart.
     std::stable_sort(members.begin(), members.end(), [](const GroupedMember& a, const GroupedMember& b) {
+        if (a.letter.size() != b.letter.size())
+            return a.letter.size() < b.letter.size();
         return a.letter != b.letter ? a.letter < b.letter : a.order < b.order;
     });
 

@@ -6,6 +6,7 @@
 #include "judging/ui/classespanel.h"
 #include "judging/ui/contestcodespanel.h"
 #include "judging/ui/contestspanel.h"
+#include "judging/ui/groupspanel.h"
 #include "judging/ui/keepcullpanel.h"
 #include "judging/ui/manualscoringpanel.h"
 #include "judging/ui/questionspanel.h"
@@ -53,6 +54,8 @@ JudgingWindow::JudgingWindow(core::Screens& screens)
     addPanel(m_review, QStringLiteral("screenReviewPanel"));
     m_teamPrint = new TeamPrintPanel(program(), m_contest);
     addPanel(m_teamPrint, QStringLiteral("teamPrintPanel"));
+    m_groups = new GroupsPanel(program(), m_contest);
+    addPanel(m_groups, QStringLiteral("groupsPanel"));
 
     const ReportStarter starter = [this](int kind, const ReportSelections& selections) {
         startReport(kind, selections);
@@ -62,6 +65,7 @@ JudgingWindow::JudgingWindow(core::Screens& screens)
     m_manual->setReportStarter(starter);
     m_results->setReportStarter(starter);
     m_teamPrint->setReportStarter(starter);
+    m_groups->setReportStarter(starter);
     m_contests->setPrintParameters([this] { startReport(ReportKind::ContestParameters, {}); });
     m_teams->setPrintTeamList([this] {
         if (!leaveShownPanel())
@@ -139,7 +143,13 @@ JudgingWindow::JudgingWindow(core::Screens& screens)
         m_teams->open();
         showPanel(m_teams);
     });
-    m_groupsItem = addLaterItem(nullptr, QStringLiteral("Groups"), QStringLiteral("groupsItem"), QStringLiteral("Groups"));
+    m_groupsItem = addItem(nullptr, QStringLiteral("Groups"), QStringLiteral("groupsItem"));
+    connect(m_groupsItem, &QAction::triggered, this, [this] {
+        if (!leaveShownPanel())
+            return;
+        m_groups->open();
+        showPanel(m_groups);
+    });
     m_classesItem = addItem(nullptr, QStringLiteral("Classes"), QStringLiteral("classesItem"));
     connect(m_classesItem, &QAction::triggered, this, [this] {
         if (!leaveShownPanel())
@@ -189,6 +199,7 @@ JudgingWindow::JudgingWindow(core::Screens& screens)
     connect(m_codes, &ContestCodesPanel::exitRequested, this, &JudgingWindow::showPicture);
     connect(m_contests, &ContestsPanel::exitRequested, this, &JudgingWindow::showPicture);
     connect(m_teams, &TeamsPanel::exitRequested, this, &JudgingWindow::showPicture);
+    connect(m_groups, &GroupsPanel::returnRequested, this, &JudgingWindow::showPicture);
     contestChanged();
 }
 

@@ -14,6 +14,7 @@ namespace judging {
 class AwardsPanel;
 class ClassesPanel;
 class ContestCodesPanel;
+class GroupsPanel;
 class KeepCullPanel;
 class ManualScoringPanel;
 class QuestionsPanel;
@@ -37,6 +38,7 @@ public:
     ContestCodesPanel* contestCodesPanel() const { return m_codes; }
     ContestsPanel* contestsPanel() const { return m_contests; }
     TeamsPanel* teamsPanel() const { return m_teams; }
+    GroupsPanel* groupsPanel() const { return m_groups; }
     ClassesPanel* classesPanel() const { return m_classes; }
     ManualScoringPanel* manualScoringPanel() const { return m_manual; }
     QuestionsPanel* questionsPanel() const { return m_questions; }
@@ -72,6 +74,7 @@ private:
     ContestCodesPanel* m_codes;
     ContestsPanel* m_contests;
     TeamsPanel* m_teams;
+    GroupsPanel* m_groups;
     ClassesPanel* m_classes;
     ManualScoringPanel* m_manual;
     QuestionsPanel* m_questions;
