@@ -128,6 +128,11 @@ TableViewerPanel::TableViewerPanel(core::Program& program, QWidget* parent) : QW
 
 void TableViewerPanel::open()
 {
+    // Other screens may have changed the table since it was last shown.
+    if (m_model) {
+        m_model->reload();
+        showCount();
+    }
     m_files->clear();
     m_files->addItems(ViewerFiles(m_program.data().dataFolder()));
     m_search->hide();
@@ -149,6 +154,11 @@ bool TableViewerPanel::chooseFile(const QString& fileName)
         return false;
     }
     m_grid->setModel(model);
+    // Column widths from the first rows only: a large table is not read whole for them.
+    m_grid->horizontalHeader()->setResizeContentsPrecision(40);
+    m_grid->resizeColumnsToContents();
+    for (int c = 0; c < model->columnCount(); ++c)
+        m_grid->setColumnWidth(c, qBound(60, m_grid->columnWidth(c), 320));
     delete m_model;
     m_model = model;
     m_table = table;
