@@ -161,6 +161,7 @@ bool TableModel::setData(const QModelIndex& index, const QVariant& value, int ro
     if (index.column() == 0) {
         // A new key moves the record to its place in key order.
         reload();
+        emit rekeyed(text);
         return true;
     }
     (*m_rows[size_t(r)])[index.column()] = text;

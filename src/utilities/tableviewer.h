@@ -52,6 +52,8 @@ public:
 signals:
     // A change that cannot be stored (an empty or taken key); the text is for the user.
     void refused(const QString& text);
+    // A record was given a new key and moved to its place in key order.
+    void rekeyed(const QString& key);
 
 private:
     const QStringList& row(int r) const;

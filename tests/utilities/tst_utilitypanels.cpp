@@ -229,9 +229,11 @@ private slots:
         editCell(viewer, cell(viewer, QStringLiteral("ADA"), 0), QStringLiteral("YOR"));
         QCOMPARE(f.env.dialogs.last(), QStringLiteral("The key [YOR] is already taken; the key [ADA] is kept."));
         QCOMPARE(f.field(core::Scou, QStringLiteral("ADA"), 1), QStringLiteral("Adams"));
-        editCell(viewer, cell(viewer, QStringLiteral("ADA"), 0), QStringLiteral("ADM"));
-        QCOMPARE(f.field(core::Scou, QStringLiteral("ADM"), 1), QStringLiteral("Adams"));
-        QCOMPARE(viewer->model()->keyAt(0), QStringLiteral("ADM"));
+        editCell(viewer, cell(viewer, QStringLiteral("ADA"), 0), QStringLiteral("ZED"));
+        QCOMPARE(f.field(core::Scou, QStringLiteral("ZED"), 1), QStringLiteral("Adams"));
+        QVERIFY(!f.data().FindRecord(core::Scou, QStringLiteral("ADA")));
+        QCOMPARE(viewer->model()->keyAt(1), QStringLiteral("ZED"));
+        QCOMPARE(viewer->grid()->currentIndex().row(), 1); // the record is followed to its new place
 
         viewer->grid()->setCurrentIndex(cell(viewer, QStringLiteral("YOR"), 1));
         f.env.dialogs.answer(Dialogs::No);

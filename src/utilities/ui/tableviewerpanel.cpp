@@ -16,11 +16,28 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 namespace utilities {
 
 using platform::Dialogs;
+
+namespace {
+// The grid's editor keeps out what the data files cannot store, as every entry box does.
+class StorableTextDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (editor)
+            core::GuardStorableText(editor);
+        return editor;
+    }
+};
+} // namespace
 
 void TableGrid::post()
 {
@@ -89,6 +106,7 @@ TableViewerPanel::TableViewerPanel(core::Program& program, QWidget* parent) : QW
     m_grid->setObjectName(QStringLiteral("grid"));
     m_grid->setSelectionBehavior(QAbstractItemView::SelectItems);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setItemDelegate(new StorableTextDelegate(m_grid));
     m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
     right->addWidget(m_grid, 1);
     layout->addLayout(right, 1);
@@ -163,6 +181,12 @@ bool TableViewerPanel::chooseFile(const QString& fileName)
     m_model = model;
     m_table = table;
     connect(m_model, &TableModel::refused, this, [](const QString& text) { Dialogs::refuse(text); });
+    connect(m_model, &TableModel::rekeyed, this, [this](const QString& key) {
+        showCount();
+        const int row = m_model->rowOfKey(key);
+        if (row >= 0)
+            m_grid->setCurrentIndex(m_model->index(row, 0));
+    });
     setEditable(m_unlocked);
     m_search->show();
     showCount();

@@ -1,7 +1,6 @@
 #include "utilities/ui/utilitieswindow.h"
 
 #include "core/ui/screens.h"
-#include "platform/dialogs.h"
 #include "utilities/ui/csvimportpanel.h"
 #include "utilities/ui/deploymentpanel.h"
 #include "utilities/ui/factorypanel.h"
@@ -57,11 +56,6 @@ UtilitiesWindow::UtilitiesWindow(core::Screens& screens)
     connect(m_factory, &FactoryPanel::exitRequested, this, &UtilitiesWindow::showPicture);
 }
 
-QString UtilitiesWindow::laterScreenMessage(const QString& screen)
-{
-    return QStringLiteral("The ") + screen + QStringLiteral(" screen comes in a later version of this build.");
-}
-
 void UtilitiesWindow::showKestrowLoad()
 {
     m_supportData->open(SupportSource::Kestrow);
@@ -109,13 +103,6 @@ QAction* UtilitiesWindow::addItem(const QString& text, const QString& name)
 {
     QAction* action = menuBar()->addAction(text);
     action->setObjectName(name);
-    return action;
-}
-
-QAction* UtilitiesWindow::addLaterItem(const QString& text, const QString& name)
-{
-    QAction* action = addItem(text, name);
-    connect(action, &QAction::triggered, this, [text] { platform::Dialogs::information(laterScreenMessage(text)); });
     return action;
 }
 

@@ -37,16 +37,12 @@ public:
     void showDeployment();
     void showFactory();
 
-    // The message a menu item of a screen not built yet shows.
-    static QString laterScreenMessage(const QString& screen);
-
 signals:
     // A load or a clear changed the support tables (the program's flag is already set anew).
     void supportDataChanged();
 
 private:
     QAction* addItem(const QString& text, const QString& name);
-    QAction* addLaterItem(const QString& text, const QString& name);
 
     SupportDataPanel* m_supportData;
     CsvImportPanel* m_csvImport;
