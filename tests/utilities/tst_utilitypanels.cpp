@@ -138,6 +138,9 @@ private slots:
                  QStringLiteral("C:"));
         QVERIFY(clickLine(list(viewer, "files"), QStringLiteral("Temp1.db")));
         QCOMPARE(viewer->model()->table(), int(core::Parm));
+        QVERIFY(clickLine(list(viewer, "files"), QStringLiteral("System.db")));
+        QCOMPARE(viewer->model()->table(), int(core::Syst));
+        QCOMPARE(viewer->model()->rowCount(), f.data().RecordCount(core::Syst));
         QVERIFY(f.env.dialogs.shown.isEmpty());
     }
 
