@@ -4,6 +4,7 @@
 #include "core/program.h"
 #include "core/ui/entryfields.h"
 #include "core/ui/panelparts.h"
+#include "platform/busycursor.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -172,6 +173,7 @@ bool DeploymentPanel::copyInto(const QString& file, const QString& folder)
         return false;
     }
     try {
+        platform::BusyCursor busy;
         platform::Files::copy(file, folder);
     } catch (const platform::FileError& e) {
         Dialogs::error(e.message());
