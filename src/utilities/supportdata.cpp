@@ -72,12 +72,12 @@ const Decipher& decipher()
     return installedDecipher();
 }
 
-SupportRecords ReadSupportRecords(const QByteArray& file, const Decipher& given)
+namespace {
+SupportRecords readRecords(const QByteArray& file, const Decipher& given, bool header)
 {
     const Decipher& plain = given ? given : decipher();
     SupportRecords out;
     qsizetype at = 0;
-    bool header = true;
     while (at < file.size()) {
         const int number = int(out.texts.size()) + 1;
         if (file.size() - at < 4) {
@@ -104,6 +104,17 @@ SupportRecords ReadSupportRecords(const QByteArray& file, const Decipher& given)
         out.texts.append(platform::Windows1252::decode(plain(stored)));
     }
     return out;
+}
+} // namespace
+
+SupportRecords ReadSupportRecords(const QByteArray& file, const Decipher& given)
+{
+    return readRecords(file, given, true);
+}
+
+SupportRecords ReadAllSupportRecords(const QByteArray& file, const Decipher& given)
+{
+    return readRecords(file, given, false);
 }
 
 QStringList SupportFields(const QString& text)

@@ -37,6 +37,8 @@ struct SupportRecords
     QString damage;         // what was wrong, for the message
 };
 SupportRecords ReadSupportRecords(const QByteArray& file, const Decipher& decipher = {});
+// Every record, the header first, as the file viewer shows them.
+SupportRecords ReadAllSupportRecords(const QByteArray& file, const Decipher& decipher = {});
 // The fields of one record text: each taken up to and without its "~"; the text after the
 // last "~" is not a field.
 QStringList SupportFields(const QString& text);

@@ -149,11 +149,19 @@ private slots:
         QCOMPARE(f.data().RecordCount(core::Scou), 1);
     }
 
-    void laterScreensSaySo()
+    // Every item opens a panel of its own; none is left for a later version.
+    void everyItemOpensItsPanel()
     {
         Fixture f;
-        f.item("factoryItem")->trigger();
-        QCOMPARE(f.env.dialogs.last(), QStringLiteral("The Factory screen comes in a later version of this build."));
+        f.env.dialogs.answer(Dialogs::Cancel); // the Factory's warning
+        for (const char* name : {"tableViewerItem", "deploymentItem", "factoryItem", "kestrowItem", "ravelbyItem",
+                                 "csvItem", "fileViewerItem"}) {
+            f.item(name)->trigger();
+            QVERIFY2(f.shown()->objectName() != QStringLiteral("picture"), name);
+            f.window->showPicture();
+        }
+        for (const QString& text : f.env.dialogs.texts())
+            QVERIFY2(!text.contains(QStringLiteral("later version")), qPrintable(text));
     }
 };
 

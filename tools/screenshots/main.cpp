@@ -47,6 +47,8 @@ void save(QWidget* w, const QString& dir, const QString& name, QTextStream& out)
 
 void AddQuizDemo(core::Screens& screens);     // quizdemo.cpp
 void AddShootingDemo(core::Screens& screens); // shootingdemo.cpp
+void PrepareUtilitiesShots(core::Screens& screens); // utilitiesshots.cpp
+void SaveUtilitiesPrintout(core::Screens& screens, const QString& dir, QTextStream& out); // utilitiesshots.cpp
 void saveSpecialClassScreens(core::Screens& screens, const QString& dir, QTextStream& out); // specialclassshots.cpp
 void saveShootingReportPages(core::Screens& screens, const QString& dir, QTextStream& out); // shootingdemo.cpp
 
@@ -82,6 +84,7 @@ int main(int argc, char** argv)
     AddQuizDemo(screens);
     AddShootingDemo(screens);
     windows.main->runStartupTasks();
+    PrepareUtilitiesShots(screens);
 
     const std::pair<int, const char*> order[] = {{core::MainScreen, "main"},         {core::ArchiveScreen, "archive"},
                                                  {core::JudgingScreen, "judging"},   {core::QuizScreen, "quiz"},
@@ -104,6 +107,7 @@ int main(int argc, char** argv)
     saveShootingReportPages(screens, dir, out);
     saveSpecialClassScreens(screens, dir, out);
     saveUpgradeWindow(screens, dir, out);
+    SaveUtilitiesPrintout(screens, dir, out);
     program.closing = true;
     screens.ShowScreen({core::MainScreen});
     return 0;
