@@ -81,6 +81,13 @@ void Program::openTables()
             m_data.CloseTable(t);
 }
 
+void Program::RefreshSupportDataPresent()
+{
+    supportDataPresent = true;
+    for (int t : {Smid, Slid, Scou})
+        supportDataPresent = supportDataPresent && m_data.slot(t).table.isOpen() && !m_data.slot(t).table.isEmpty();
+}
+
 void Program::RunStartupSequence()
 {
     closing = false;
@@ -149,9 +156,7 @@ void Program::RunStartupSequence()
         accessCount = CountAccess(m_data);
     });
 
-    supportDataPresent = true;
-    for (int t : {Smid, Slid, Scou})
-        supportDataPresent = supportDataPresent && isOpen(t) && m_data.RecordCount(t) >= 1;
+    RefreshSupportDataPresent();
 
     LogProgress(QStringLiteral("Opening dynamic memory arrays..."));
     sortListsObtained = true;

@@ -48,7 +48,10 @@ public:
     bool exited = false;
     int currentScreen = 1;
     QString currentContestKey;
+    // Members, leaders and counties each hold a record: the pick lists can be offered.
     bool supportDataPresent = false;
+    // Sets that flag from the tables (at start-up, and after support data is loaded or cleared).
+    void RefreshSupportDataPresent();
     int accessCount = 0;
 
     // Where the judging reports go: the printer current at start-up or the PDF printer.

@@ -193,19 +193,6 @@ void ClearSupportData(core::DataMaster& data, SupportSource source)
     }
 }
 
-bool SupportDataPresent(core::DataMaster& data)
-{
-    for (int t : {core::Smid, core::Slid, core::Scou})
-        if (!data.slot(t).table.isOpen() || data.slot(t).table.isEmpty())
-            return false;
-    return true;
-}
-
-void RefreshSupportDataPresent(core::Program& program)
-{
-    program.supportDataPresent = SupportDataPresent(program.data());
-}
-
 QString LoadReport(const SupportLoad& load)
 {
     QString text = QStringLiteral("Records read: ") + QString::number(load.read) + QStringLiteral("\rAdded: ") +

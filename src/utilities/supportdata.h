@@ -64,10 +64,6 @@ SupportLoad LoadSupportData(core::DataMaster& data, SupportSource source, const 
 // Empties the tables of a source: Smid, Slid and Scou, or Sexb and Scls.
 void ClearSupportData(core::DataMaster& data, SupportSource source);
 
-// Members, leaders and counties each hold a record: the pick lists can be offered.
-bool SupportDataPresent(core::DataMaster& data);
-// Sets the program's flag from the tables, after a load or a clear.
-void RefreshSupportDataPresent(core::Program& program);
 
 // A report of a load for the user, naming each record that could not be read.
 QString LoadReport(const SupportLoad& load);

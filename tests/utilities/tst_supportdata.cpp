@@ -88,7 +88,8 @@ private slots:
         QCOMPARE(f.dump(core::Smid).first().section(QLatin1Char('|'), 0, 5), QStringLiteral("ADA0001|Olsen|Ann|J|12|7"));
         QCOMPARE(f.field(core::Slid, QStringLiteral("ADA0001"), core::SlidField::FirstName), QStringLiteral("Jo"));
         QCOMPARE(f.field(core::Scou, QStringLiteral("ADA"), core::ScouField::Name), QStringLiteral("Adams"));
-        QVERIFY(SupportDataPresent(f.data));
+        f.program.RefreshSupportDataPresent();
+        QVERIFY(f.program.supportDataPresent);
     }
 
     void loadingTheSameFileTwiceLeavesTheSameRecords()
@@ -124,7 +125,8 @@ private slots:
         for (int t : {core::Smid, core::Slid, core::Scou})
             QCOMPARE(f.data.RecordCount(t), 0);
         QCOMPARE(f.data.RecordCount(core::Scls), 1);
-        QVERIFY(!SupportDataPresent(f.data));
+        f.program.RefreshSupportDataPresent();
+        QVERIFY(!f.program.supportDataPresent);
         ClearSupportData(f.data, SupportSource::Ravelby);
         QCOMPARE(f.data.RecordCount(core::Scls), 0);
     }

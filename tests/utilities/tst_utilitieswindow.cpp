@@ -15,7 +15,9 @@
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QPlainTextEdit>
 #include <QStackedWidget>
+#include <QTableWidget>
 
 #include <memory>
 
@@ -132,6 +134,38 @@ private slots:
         f.program = std::make_unique<core::Program>(f.paths);
         f.program->RunStartupSequence();
         QVERIFY(!f.program->supportDataPresent);
+    }
+
+    // The CSV screen shows how each column is taken and which rows cannot go in before it
+    // writes anything; loading then adds the good rows and turns the pick lists on.
+    void csvPreviewBeforeLoad()
+    {
+        Fixture f;
+        QSignalSpy changed(f.window.get(), &UtilitiesWindow::supportDataChanged);
+        platform::Files::makeFolder(f.paths.root() + QStringLiteral("\\dataxfer"));
+        const QString path = f.paths.root() + QStringLiteral("\\dataxfer\\members.csv");
+        QFile file(platform::Drives::resolve(path));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Last Name;Key;Age\r\nOlsen;ADA0001;12\r\nBerg;ADA01;11\r\n");
+        file.close();
+        f.item("csvItem")->trigger();
+        QWidget* p = f.shown();
+        f.env.dialogs.answerFile(path);
+        click(p, QStringLiteral("csvChoose"));
+        auto* mapping = child<QTableWidget>(p, QStringLiteral("csvMapping"));
+        QCOMPARE(mapping->rowCount(), 3);
+        QCOMPARE(mapping->item(1, 0)->text(), QStringLiteral("Key"));
+        QCOMPARE(child<QTableWidget>(p, QStringLiteral("csvRows"))->rowCount(), 2);
+        QVERIFY(child<QPlainTextEdit>(p, QStringLiteral("csvProblems"))->toPlainText().startsWith(QStringLiteral("Line 3, column 2 (Key)")));
+        QCOMPARE(f.data().RecordCount(core::Smid), 0);
+        QVERIFY(f.env.dialogs.shown.isEmpty());
+
+        click(p, QStringLiteral("csvLoad"));
+        QCOMPARE(f.data().RecordCount(core::Smid), 1);
+        QVERIFY(f.env.dialogs.last().startsWith(QStringLiteral("Records added: 1\rRecords updated: 0\r\rRows not loaded: 1")));
+        // Members alone do not make the county and leader lists.
+        QVERIFY(!f.program->supportDataPresent);
+        QCOMPARE(changed.count(), 1);
     }
 
     void aDamagedFileIsReported()

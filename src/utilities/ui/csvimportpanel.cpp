@@ -166,7 +166,7 @@ void CsvImportPanel::load()
         platform::BusyCursor busy;
         result = LoadCsv(m_program.data(), m_file, plan);
     }
-    RefreshSupportDataPresent(m_program);
+    m_program.RefreshSupportDataPresent();
     emit supportDataChanged();
     m_load->setEnabled(false);
     if (result.problems.isEmpty())

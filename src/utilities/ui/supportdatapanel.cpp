@@ -123,7 +123,7 @@ void SupportDataPanel::process(SupportSource source)
             m_progress->setValue(done);
         });
     }
-    RefreshSupportDataPresent(m_program);
+    m_program.RefreshSupportDataPresent();
     emit supportDataChanged();
     const QString report = LoadReport(load);
     m_result->setText(QString(report).replace(QLatin1Char('\r'), QLatin1Char('\n')));
@@ -141,7 +141,7 @@ void SupportDataPanel::clear(SupportSource source)
         platform::BusyCursor busy;
         ClearSupportData(m_program.data(), source);
     }
-    RefreshSupportDataPresent(m_program);
+    m_program.RefreshSupportDataPresent();
     emit supportDataChanged();
 }
 
