@@ -7,6 +7,7 @@
 #include "judging/ui/contestcodespanel.h"
 #include "judging/ui/contestspanel.h"
 #include "judging/ui/keepcullpanel.h"
+#include "judging/ui/meatspanel.h"
 #include "judging/ui/manualscoringpanel.h"
 #include "judging/ui/questionspanel.h"
 #include "judging/ui/resultspanel.h"
@@ -45,6 +46,10 @@ JudgingWindow::JudgingWindow(core::Screens& screens)
     addPanel(m_questions, QStringLiteral("questionsPanel"));
     m_keepCull = new KeepCullPanel(program(), m_contest);
     addPanel(m_keepCull, QStringLiteral("keepCullPanel"));
+    m_compactMeats = new MeatsPanel(program(), m_contest, MeatsClass);
+    addPanel(m_compactMeats, QStringLiteral("compactMeatsPanel"));
+    m_royalMeats = new MeatsPanel(program(), m_contest, RoyalMeatsClass);
+    addPanel(m_royalMeats, QStringLiteral("arnMeatsPanel"));
     m_awards = new AwardsPanel(program(), m_contest);
     addPanel(m_awards, QStringLiteral("awardsPanel"));
     m_results = new ResultsPanel(program(), m_contest);
@@ -114,6 +119,7 @@ JudgingWindow::JudgingWindow(core::Screens& screens)
         showPanel(m_manual);
         m_manual->keepCullCancelled();
     });
+    connectIdentification();
 
     QMenuBar* bar = menuBar();
     QMenu* support = bar->addMenu(QStringLiteral("Support Data"));
@@ -264,6 +270,46 @@ void JudgingWindow::hideEvent(QHideEvent* event)
     if (!program().closing && !event->spontaneous() && panels()->currentWidget() == m_teams)
         m_teams->leave();
     core::WorkWindow::hideEvent(event);
+}
+
+} // namespace judging
+
+namespace judging {
+
+MeatsPanel* JudgingWindow::meatsPanel(int classType) const
+{
+    return classType == RoyalMeatsClass ? m_royalMeats : classType == MeatsClass ? m_compactMeats : nullptr;
+}
+
+// The identification screens: official answers from the class screen, contestants from the
+// manual score entry.
+void JudgingWindow::connectIdentification()
+{
+    connect(m_classes, &ClassesPanel::officialIdentificationRequested, this, [this](const QString& classKey, int type) {
+        if (MeatsPanel* meats = meatsPanel(type)) {
+            meats->openOfficial(classKey);
+            showPanel(meats);
+        }
+    });
+    m_manual->setIdentificationScreen(
+        [this](int type, const QString& scoreKey, const QString& name) {
+            MeatsPanel* meats = meatsPanel(type);
+            if (!meats || !meats->openContestant(scoreKey, name)) return false;
+            showPanel(meats);
+            return true;
+        },
+        [this](int type) { return meatsPanel(type) != nullptr; });
+    for (MeatsPanel* meats : {m_compactMeats, m_royalMeats}) {
+        connect(meats, &MeatsPanel::officialReturnRequested, this, [this] { showPanel(m_classes); });
+        connect(meats, &MeatsPanel::contestantScored, this, [this](int score, const IdentGrid& answers) {
+            showPanel(m_manual);
+            m_manual->identificationScored(score, answers);
+        });
+        connect(meats, &MeatsPanel::contestantCancelled, this, [this] {
+            showPanel(m_manual);
+            m_manual->identificationCancelled();
+        });
+    }
 }
 
 } // namespace judging
