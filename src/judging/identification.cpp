@@ -323,6 +323,37 @@ int CollegiateFleeceScore(const std::array<QString, MaxIdentColumns>& official,
     return points;
 }
 
+QString CollegiateHeading(int column)
+{
+    static const char* const headings[] = {"I. GRADE POINTS:", "II. STAPLE LENGTH POINTS:", "III. ESTIMATED YIELD",
+                                           "IV. PURITY POINTS:", "V. CHARACTER POINTS:"};
+    return column >= 0 && column < 5 ? QString::fromLatin1(headings[column]) : QString();
+}
+
+QString CollegiateCaption(int column, int choice)
+{
+    static const char* const grades[] = {"70's-finer (<20.59u)", "64's (20.60-22.04u)", "62's (22.05-23.49u)",
+                                         "60's (23.50-24.94u)",  "58's (24.95-26.39u)", "56's (26.40-27.84u)",
+                                         "54's (27.85-29.29u)",  "50's (29.30-30.99u)", "48's (31.00-32.69u)",
+                                         "46's-coarser (>32.70u)"};
+    static const char* const lengths[] = {"Staple", "French Combing", "Clothing"};
+    static const char* const purity[] = {"Good", "Poor"};
+    static const char* const character[] = {"Good", "Average", "Poor"};
+    if (choice < 1 || choice > CollegiateChoiceCount(column)) return {};
+    switch (column) {
+    case WoolGrade: return QString::fromLatin1(grades[choice - 1]);
+    case WoolLength: return QString::fromLatin1(lengths[choice - 1]);
+    case WoolPurity: return QString::fromLatin1(purity[choice - 1]);
+    case WoolCharacter: return QString::fromLatin1(character[choice - 1]);
+    default: return {};
+    }
+}
+
+QString ChoiceLetter(int choice)
+{
+    return QString(QChar(char16_t(u'A' + choice - 1)));
+}
+
 CollegiateScore ScoreCollegiateWool(const IdentGrid& officials, const IdentGrid& answers)
 {
     CollegiateScore s;
@@ -346,6 +377,14 @@ CollegiateScore ScoreCollegiateWool(const IdentGrid& officials, const IdentGrid&
 int FHChoiceCount(int column)
 {
     return column == FHGrade ? 5 : column == FHLength ? 3 : 0;
+}
+
+QString FHCaption(int column, int choice)
+{
+    static const char* const grades[] = {"Fine", "1/2", "3/8", "1/4", "Low 1/4"};
+    static const char* const lengths[] = {"Staple", "French", "Clothing"};
+    if (choice < 1 || choice > FHChoiceCount(column)) return {};
+    return QString::fromLatin1(column == FHGrade ? grades[choice - 1] : lengths[choice - 1]);
 }
 
 FHFleeceScore ScoreFHFleece(const std::array<QString, MaxIdentColumns>& official, int grade, int length,

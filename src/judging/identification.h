@@ -60,6 +60,9 @@ enum CollegiateColumn { WoolGrade = 0, WoolLength = 1, WoolYield = 2, WoolPurity
 constexpr int CollegiateFleeces = 15;
 // Choices per criterion: grade 10, length 3, purity 2, character 3 (the yield is typed).
 int CollegiateChoiceCount(int column);
+// The criterion's heading and a choice's caption as the screen shows them (choice 1-based).
+QString CollegiateHeading(int column);
+QString CollegiateCaption(int column, int choice);
 
 struct CollegiateScore
 {
@@ -78,6 +81,9 @@ enum FHColumn { FHGrade = 0, FHLength = 1, FHYield = 2 };
 constexpr int FHFleeces = 20;
 constexpr int FHYieldLength = 3;
 int FHChoiceCount(int column); // grade 5, length 3
+QString FHCaption(int column, int choice);
+// The letter of a choice box: "A" for choice 1.
+QString ChoiceLetter(int choice);
 
 struct FHFleeceScore
 {

@@ -126,7 +126,112 @@ void royalSheet(output::PdfSheet& sheet, const MeatsSheet& m)
     sheet.footer(24, 59);
 }
 
+// The grade captions of the collegiate sheet (the screen's captions written a little closer).
+const char* const collegiateGrades[] = {"70's-finer (<20.59u)", "64's-(20.60-22.04u)", "62's-(22.05-23.49u)",
+                                        "60's-(23.50-24.94u)",  "58's-(24.95-26.39u)", "56's-(26.40-27.84u)",
+                                        "54's-(27.85-29.29u)",  "50's-(29.30-30.99u)", "48's-(31.00-32.69u)",
+                                        "46's-coarser(>32.70u)"};
+
+void collegiateSheet(output::PdfSheet& sheet, const WoolSheet& w)
+{
+    header(sheet, w.title, w.contestKey, w.official, w.contestantName, w.contestantNumber, w.score, 2);
+    sheet.setFont(10, true);
+    sheet.text(22, 3, QStringLiteral("FLEECE NUMBER"));
+    sheet.rule(22, 4, 120, 4, 2, 0.5);
+    const struct
+    {
+        int column;
+        int headingRow;
+        int firstRow;
+    } sections[] = {{WoolGrade, 5, 7}, {WoolLength, 18, 20}, {WoolPurity, 27, 28}, {WoolCharacter, 31, 32}};
+    for (const auto& s : sections) {
+        sheet.setFont(10, true);
+        sheet.text(0, s.headingRow, CollegiateHeading(s.column));
+        for (int choice = 1; choice <= CollegiateChoiceCount(s.column); ++choice) {
+            const int row = s.firstRow + choice - 1;
+            sheet.bodyFont();
+            sheet.text(1, row, s.column == WoolGrade ? QString::fromLatin1(collegiateGrades[choice - 1])
+                                                     : CollegiateCaption(s.column, choice));
+            sheet.setFont(10, true);
+            for (int n = 1; n <= CollegiateFleeces; ++n)
+                sheet.choiceBox(5 * n + 18, row, 5 * n + 23, row + 1, ChoiceLetter(choice),
+                                w.marks[std::size_t(n - 1)][std::size_t(s.column)] == choice);
+        }
+    }
+    sheet.setFont(10, true);
+    sheet.text(0, 24, CollegiateHeading(WoolYield));
+    sheet.text(2, 25, QStringLiteral("% POINTS:"));
+    for (int n = 1; n <= CollegiateFleeces; ++n) {
+        for (int row : {5, 24, 36}) sheet.text(5 * n + 20, row, QString::number(n));
+        sheet.textBox(5 * n + 18, 25, 5 * n + 23, 26, w.yield[std::size_t(n - 1)]);
+    }
+    sheet.footer(27, 59);
+}
+
+void fourHSheet(output::PdfSheet& sheet, const WoolSheet& w)
+{
+    header(sheet, w.title, w.contestKey, w.official, w.contestantName, w.contestantNumber, w.score, 1);
+    sheet.setFont(10, true);
+    sheet.text(0, 3, QStringLiteral("FLEECE"));
+    sheet.text(21, 3, QStringLiteral("GRADE"));
+    sheet.text(56, 3, QStringLiteral("LENGTH"));
+    sheet.text(84, 3, QStringLiteral("YIELD"));
+    sheet.text(105, 3, QStringLiteral("FLEECE"));
+    sheet.bodyFont();
+    const struct
+    {
+        int column;
+        const char* caption;
+    } captions[] = {{8, "Fine"},   {16, "1/2"},    {23, "3/8"},      {30, "1/4"},   {35, "Low 1/4"},
+                    {43, "Score"}, {50, "Staple"}, {56, "French"},   {63, "Clothing"}, {71, "Score"},
+                    {79, "%"},     {84, "Offical"}, {91, "Score"},   {99, "Total"}};
+    for (const auto& c : captions) sheet.text(c.column, 4, QString::fromLatin1(c.caption));
+    for (int f = 1; f <= FHFleeces; ++f) {
+        const std::size_t i = std::size_t(f - 1);
+        const int row = f + 4;
+        sheet.setFont(10, true);
+        sheet.text(1, row, QString::number(f));
+        sheet.text(107, row, QString::number(f));
+        for (int a = 1; a <= 14; ++a) {
+            const int x1 = 7 * a;
+            const int x2 = 7 * a + 7;
+            if (a <= 5) {
+                sheet.choiceBox(x1, row, x2, row + 1, ChoiceLetter(a), w.marks[i][FHGrade] == a);
+            } else if (a >= 7 && a <= 9) {
+                sheet.choiceBox(x1, row, x2, row + 1, ChoiceLetter(a - 6), w.marks[i][FHLength] == a - 6);
+            } else {
+                const QString text = a == 6    ? w.gradeScore[i]
+                                     : a == 10 ? w.lengthScore[i]
+                                     : a == 11 ? w.yield[i]
+                                     : a == 12 ? w.officialYield[i]
+                                     : a == 13 ? w.yieldScore[i]
+                                               : w.total[i];
+                sheet.textBox(x1, row, x2, row + 1, text, a == 12 && w.officialYieldHidden);
+            }
+        }
+    }
+    sheet.footer(27, 59);
+}
+
 } // namespace
+
+QString WoolSheetFile(int type)
+{
+    return type == WoolClass ? QStringLiteral("C:\\hwk\\Marvolen\\FHWool.pdf")
+                             : QStringLiteral("C:\\hwk\\Marvolen\\CollegiateWool.pdf");
+}
+
+bool PrintWoolSheet(const WoolSheet& w)
+{
+    output::PdfSheet sheet(WoolSheetFile(w.type));
+    if (!sheet.begin()) return false;
+    sheet.setLineHeight(BoxRow);
+    if (w.type == WoolClass)
+        fourHSheet(sheet, w);
+    else
+        collegiateSheet(sheet, w);
+    return sheet.finish();
+}
 
 QString MeatsSheetFile(int type)
 {

@@ -8,6 +8,7 @@
 #include "judging/ui/contestspanel.h"
 #include "judging/ui/keepcullpanel.h"
 #include "judging/ui/meatspanel.h"
+#include "judging/ui/woolpanel.h"
 #include "judging/ui/manualscoringpanel.h"
 #include "judging/ui/questionspanel.h"
 #include "judging/ui/resultspanel.h"
@@ -50,6 +51,10 @@ JudgingWindow::JudgingWindow(core::Screens& screens)
     addPanel(m_compactMeats, QStringLiteral("compactMeatsPanel"));
     m_royalMeats = new MeatsPanel(program(), m_contest, RoyalMeatsClass);
     addPanel(m_royalMeats, QStringLiteral("arnMeatsPanel"));
+    m_collegiateWool = new WoolPanel(program(), m_contest, CollegiateWoolClass);
+    addPanel(m_collegiateWool, QStringLiteral("collegiateWoolPanel"));
+    m_fourHWool = new WoolPanel(program(), m_contest, WoolClass);
+    addPanel(m_fourHWool, QStringLiteral("fourHWoolPanel"));
     m_awards = new AwardsPanel(program(), m_contest);
     addPanel(m_awards, QStringLiteral("awardsPanel"));
     m_results = new ResultsPanel(program(), m_contest);
@@ -281,6 +286,11 @@ MeatsPanel* JudgingWindow::meatsPanel(int classType) const
     return classType == RoyalMeatsClass ? m_royalMeats : classType == MeatsClass ? m_compactMeats : nullptr;
 }
 
+WoolPanel* JudgingWindow::woolPanel(int classType) const
+{
+    return classType == CollegiateWoolClass ? m_collegiateWool : classType == WoolClass ? m_fourHWool : nullptr;
+}
+
 // The identification screens: official answers from the class screen, contestants from the
 // manual score entry.
 void JudgingWindow::connectIdentification()
@@ -289,16 +299,35 @@ void JudgingWindow::connectIdentification()
         if (MeatsPanel* meats = meatsPanel(type)) {
             meats->openOfficial(classKey);
             showPanel(meats);
+        } else if (WoolPanel* wool = woolPanel(type)) {
+            wool->openOfficial(classKey);
+            showPanel(wool);
         }
     });
     m_manual->setIdentificationScreen(
         [this](int type, const QString& scoreKey, const QString& name) {
-            MeatsPanel* meats = meatsPanel(type);
-            if (!meats || !meats->openContestant(scoreKey, name)) return false;
-            showPanel(meats);
+            if (MeatsPanel* meats = meatsPanel(type)) {
+                if (!meats->openContestant(scoreKey, name)) return false;
+                showPanel(meats);
+                return true;
+            }
+            WoolPanel* wool = woolPanel(type);
+            if (!wool || !wool->openContestant(scoreKey, name)) return false;
+            showPanel(wool);
             return true;
         },
-        [this](int type) { return meatsPanel(type) != nullptr; });
+        [this](int type) { return meatsPanel(type) != nullptr || woolPanel(type) != nullptr; });
+    for (WoolPanel* wool : {m_collegiateWool, m_fourHWool}) {
+        connect(wool, &WoolPanel::officialReturnRequested, this, [this] { showPanel(m_classes); });
+        connect(wool, &WoolPanel::contestantScored, this, [this](int score) {
+            showPanel(m_manual);
+            m_manual->identificationScored(score, IdentGrid());
+        });
+        connect(wool, &WoolPanel::contestantCancelled, this, [this] {
+            showPanel(m_manual);
+            m_manual->identificationCancelled();
+        });
+    }
     for (MeatsPanel* meats : {m_compactMeats, m_royalMeats}) {
         connect(meats, &MeatsPanel::officialReturnRequested, this, [this] { showPanel(m_classes); });
         connect(meats, &MeatsPanel::contestantScored, this, [this](int score, const IdentGrid& answers) {

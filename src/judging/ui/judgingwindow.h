@@ -16,6 +16,7 @@ class ClassesPanel;
 class ContestCodesPanel;
 class KeepCullPanel;
 class MeatsPanel;
+class WoolPanel;
 class ManualScoringPanel;
 class QuestionsPanel;
 class ContestsPanel;
@@ -44,6 +45,8 @@ public:
     KeepCullPanel* keepCullPanel() const { return m_keepCull; }
     // The meats identification screen of a class type (7 compact, 8 ARN).
     MeatsPanel* meatsPanel(int classType) const;
+    // The wool identification screen of a class type (5 collegiate, 6 4H).
+    WoolPanel* woolPanel(int classType) const;
     AwardsPanel* awardsPanel() const { return m_awards; }
     ResultsPanel* resultsPanel() const { return m_results; }
     ScreenReviewPanel* screenReviewPanel() const { return m_review; }
@@ -82,6 +85,8 @@ private:
     KeepCullPanel* m_keepCull;
     MeatsPanel* m_compactMeats;
     MeatsPanel* m_royalMeats;
+    WoolPanel* m_collegiateWool;
+    WoolPanel* m_fourHWool;
     AwardsPanel* m_awards;
     ResultsPanel* m_results;
     ScreenReviewPanel* m_review;
