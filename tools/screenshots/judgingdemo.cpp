@@ -204,7 +204,8 @@ void addRecords(core::DataMaster& data)
         const QStringList r = QString::fromLatin1(royalCuts[i % 10]).split(u' ');
         for (int k = 0; k < 3; ++k) compact[std::size_t(i)][std::size_t(k)] = c[k];
         // A cut that is neither roast, chop, slice nor steak has no type of cut ("E" is none).
-        for (int k = 0; k < 5; ++k) royal[std::size_t(i)][std::size_t(k)] = r[k] == QLatin1String("E") ? QString() : r[k];
+        for (int k = 0; k < 5; ++k)
+            royal[std::size_t(i)][std::size_t(k)] = k == MeatsCutType && r[k] == QLatin1String("E") ? QString() : r[k];
     }
     const bool saved = SaveIdentOfficials(data, ClassKey(contest, ClassNumber(7)), CollegiateWoolClass, collegiate) &&
                        SaveIdentOfficials(data, ClassKey(contest, ClassNumber(8)), WoolClass, fourH) &&
@@ -215,10 +216,17 @@ void addRecords(core::DataMaster& data)
     for (int n = 0; n < 3; ++n) {
         IdentGrid c = compact;
         IdentGrid r = royal;
-        // Each sheet misses a few cuts in its own way.
+        // Each sheet misses a few cuts in its own way, with another valid code.
+        const auto other = [](const QString& official, const char* first, const char* second) {
+            return official == QLatin1String(first) ? QString::fromLatin1(second) : QString::fromLatin1(first);
+        };
+        const char* const compactOthers[3][2] = {{"L", "P"}, {"g", "h"}, {"12", "14"}};
+        const char* const royalOthers[5][2] = {{"L", "P"}, {"A", "B"}, {"33", "34"}, {"C", "D"}, {"A", "B"}};
         for (int i = n; i < MeatsCuts; i += 7 + n) {
-            c[std::size_t(i)][std::size_t(i % 3)] = i % 3 == 0 ? QStringLiteral("L") : i % 3 == 1 ? QStringLiteral("g") : QStringLiteral("12");
-            r[std::size_t(i)][std::size_t(i % 5)] = i % 5 == 2 ? QStringLiteral("33") : QStringLiteral("A");
+            QString& cc = c[std::size_t(i)][std::size_t(i % 3)];
+            cc = other(cc, compactOthers[i % 3][0], compactOthers[i % 3][1]);
+            QString& rc = r[std::size_t(i)][std::size_t(i % 5)];
+            rc = other(rc, royalOthers[i % 5][0], royalOthers[i % 5][1]);
         }
         const QString who = QString::fromLatin1(meatsContestants[n]);
         WriteIdentScore(data, ScoreKey(ClassKey(contest, ClassNumber(9)), QStringLiteral("ST"), who), MeatsClass,

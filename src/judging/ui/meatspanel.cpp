@@ -74,6 +74,7 @@ MeatsPanel::MeatsPanel(core::Program& program, SelectedContest& contest, int cla
     top->addWidget(m_number);
     top->addWidget(m_scoreCaption);
     top->addWidget(m_finalScore);
+    top->addStretch(1);
 
     auto* flowBox = new QGroupBox(QStringLiteral("Tab Flow"), this);
     flowBox->setObjectName(QStringLiteral("tabFlow"));
@@ -144,8 +145,9 @@ QWidget* MeatsPanel::buildGrid()
         auto* scoreHeading = new QLabel(QStringLiteral("SCORE"), gridWidget);
         scoreHeading->setAlignment(Qt::AlignCenter);
         grid->addWidget(scoreHeading, 0, x + 1 + m_columns);
-        if (block < MeatsCuts / CutsPerBlock - 1) grid->setColumnMinimumWidth(x + perBlock - 1, 14);
+        if (block < MeatsCuts / CutsPerBlock - 1) grid->setColumnMinimumWidth(x + perBlock - 1, 24);
     }
+    grid->setColumnStretch((MeatsCuts / CutsPerBlock) * perBlock, 1);
     for (int cut = 1; cut <= MeatsCuts; ++cut) {
         const int x = ((cut - 1) / CutsPerBlock) * perBlock;
         const int row = (cut - 1) % CutsPerBlock + 1;
@@ -208,6 +210,7 @@ QWidget* MeatsPanel::buildLegend()
             ++n;
         }
         grid->setRowStretch(perColumn, 1);
+        grid->setColumnStretch((int(page.codes.size()) + perColumn - 1) / perColumn, 1);
         // A single ampersand on the tab, not a shortcut marker.
         QString caption = page.caption;
         caption.replace(QLatin1Char('&'), QStringLiteral("&&"));

@@ -310,6 +310,7 @@ void WoolPanel::openOfficial(const QString& classKey)
     setUp(OfficialMode);
     clearGrid();
     showOfficials();
+    (m_type == WoolClass ? m_officialYield[0] : m_yield[0])->setFocus();
 }
 
 bool WoolPanel::openContestant(const QString& scoreKey, const QString& name)
@@ -331,6 +332,7 @@ bool WoolPanel::openContestant(const QString& scoreKey, const QString& name)
     m_number->setText(scoreKey.mid(ClassKeyLength + 2, 4));
     if (m_type == WoolClass)
         for (int f = 0; f < FHFleeces; ++f) m_officialYield[std::size_t(f)]->setText(m_officials.values[std::size_t(f)][FHYield]);
+    (m_type == WoolClass ? static_cast<QWidget*>(m_yield[0]) : m_scoreButton)->setFocus();
     return true;
 }
 
