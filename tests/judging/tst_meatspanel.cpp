@@ -116,6 +116,7 @@ private slots:
     void invalidInputIsEmptiedAndRefocused();
     void officialAnswersSavedFromClassScreen();
     void contestantScoredWithFastFill();
+    void contestantScoredUnderAutoAdvance();
     void storedAnswersComeBackRedAndScored();
     void noOfficialsScoresNobody();
     void scannerModeWritesScoreAndAnswers();
@@ -324,6 +325,33 @@ void TestMeatsPanel::contestantScoredWithFastFill()
     click(m, "cancelScoring");
     QCOMPARE(f.shown(), static_cast<QWidget*>(f.manual()));
     QCOMPARE(f.read(compactKey + QStringLiteral("JI602a"), ScorField::Score), QString());
+}
+
+void TestMeatsPanel::contestantScoredUnderAutoAdvance()
+{
+    Fixture f;
+    f.officials(RoyalMeatsClass, QStringLiteral("B C 35 B A"));
+    f.openScoring(RoyalMeatsClass);
+    click(f.manual(), "autoAdvance");
+    click(f.manual(), "start");
+    MeatsPanel* m = f.m(RoyalMeatsClass);
+    QCOMPARE(f.shown(), static_cast<QWidget*>(m));
+    click(m, "fastFill");
+    click(m, "score");
+    click(m, "saveReturn");
+    QCOMPARE(f.shown(), static_cast<QWidget*>(f.manual()));
+    // Stored on the next timer tick, then the next contestant's screen opens, flow to be chosen.
+    QTRY_COMPARE(f.read(royalKey + QStringLiteral("JI601a"), ScorField::Score), QStringLiteral("300"));
+    QTRY_COMPARE(f.shown(), static_cast<QWidget*>(m));
+    QCOMPARE(box(m, "contestantName")->text(), QStringLiteral("Zed Abbott"));
+    QCOMPARE(m->flow(), MeatsPanel::NoFlow);
+    QVERIFY(!m->autoAdvance());
+    QCOMPARE(f.cut(RoyalMeatsClass, 1, 0)->text(), QString());
+    QCOMPARE(f.read(royalKey + QStringLiteral("JI601a"), IdentScorField(RoyalMeatsClass, 30, MeatsCookery)),
+             QStringLiteral("A"));
+    click(m, "cancelScoring");
+    QVERIFY(child<QRadioButton>(f.manual(), "manualSelect")->isChecked());
+    QCOMPARE(f.read(royalKey + QStringLiteral("JI602a"), ScorField::Score), QString());
 }
 
 void TestMeatsPanel::storedAnswersComeBackRedAndScored()
