@@ -10,6 +10,7 @@
 #include "judging/entries.h"
 #include "judging/identifiers.h"
 #include "judging/keepcull.h"
+#include "judging/identification.h"
 #include "judging/questions.h"
 #include "judging/scoring.h"
 #include "judging/ui/awardspanel.h"
@@ -177,6 +178,63 @@ void addRecords(core::DataMaster& data)
             answers[std::size_t(q)] = c.answers[std::size_t(q)];
         WriteQuestionsScore(data, ScoreKey(ClassKey(contest, ClassNumber(6)), QStringLiteral("ST"), who),
                             QuestionsScore(official, answers), answers);
+    }
+
+    // The four identification lines with their officials, saved as their screens save them;
+    // the meats sheets of team 101 scored by the line's rule.
+    addClass(CollegiateWoolClass, 7, "Collegiate Wool Line", "300", "", {}, 0);
+    addClass(WoolClass, 8, "4H Wool Line", "300", "", {}, 0);
+    addClass(MeatsClass, 9, "Retail Cut Identification", "300", "", {}, 0);
+    addClass(RoyalMeatsClass, 10, "ARN Retail Cuts", "300", "", {}, 0);
+    IdentGrid collegiate;
+    IdentGrid fourH;
+    for (int i = 0; i < CollegiateFleeces; ++i)
+        collegiate[std::size_t(i)] = {QString::number(i % 10 + 1), QString::number(i % 3 + 1),
+                                      QString::number(48 + (i * 7) % 20), QString::number(i % 4 == 3 ? 2 : 1),
+                                      QString::number(i % 3 + 1)};
+    for (int i = 0; i < FHFleeces; ++i)
+        fourH[std::size_t(i)] = {QString::number(i % 5 + 1), QString::number((i + 1) % 3 + 1),
+                                 QString::number(45 + (i * 3) % 17)};
+    const char* const compactCuts[] = {"B e 45", "P c 20", "L d 28", "B f 13", "P e 51", "B g 36", "L e 55",
+                                       "P k 66", "B a 04", "B m 70"};
+    const char* const royalCuts[] = {"B K 56 B A", "P H 24 A A", "L G 52 B A", "B H 49 D A", "P E 42 B C",
+                                     "B C 35 B B", "L J 28 B A", "P O 89 E D", "B B 70 B B", "B P 59 E B"};
+    IdentGrid compact;
+    IdentGrid royal;
+    for (int i = 0; i < MeatsCuts; ++i) {
+        const QStringList c = QString::fromLatin1(compactCuts[i % 10]).split(u' ');
+        const QStringList r = QString::fromLatin1(royalCuts[i % 10]).split(u' ');
+        for (int k = 0; k < 3; ++k) compact[std::size_t(i)][std::size_t(k)] = c[k];
+        // A cut that is neither roast, chop, slice nor steak has no type of cut ("E" is none).
+        for (int k = 0; k < 5; ++k)
+            royal[std::size_t(i)][std::size_t(k)] = k == MeatsCutType && r[k] == QLatin1String("E") ? QString() : r[k];
+    }
+    const bool saved = SaveIdentOfficials(data, ClassKey(contest, ClassNumber(7)), CollegiateWoolClass, collegiate) &&
+                       SaveIdentOfficials(data, ClassKey(contest, ClassNumber(8)), WoolClass, fourH) &&
+                       SaveIdentOfficials(data, ClassKey(contest, ClassNumber(9)), MeatsClass, compact) &&
+                       SaveIdentOfficials(data, ClassKey(contest, ClassNumber(10)), RoyalMeatsClass, royal);
+    if (!saved) qFatal("demo identification officials refused");
+    const char* const meatsContestants[] = {"101a", "101b", "101c"};
+    for (int n = 0; n < 3; ++n) {
+        IdentGrid c = compact;
+        IdentGrid r = royal;
+        // Each sheet misses a few cuts in its own way, with another valid code.
+        const auto other = [](const QString& official, const char* first, const char* second) {
+            return official == QLatin1String(first) ? QString::fromLatin1(second) : QString::fromLatin1(first);
+        };
+        const char* const compactOthers[3][2] = {{"L", "P"}, {"g", "h"}, {"12", "14"}};
+        const char* const royalOthers[5][2] = {{"L", "P"}, {"A", "B"}, {"33", "34"}, {"C", "D"}, {"A", "B"}};
+        for (int i = n; i < MeatsCuts; i += 7 + n) {
+            QString& cc = c[std::size_t(i)][std::size_t(i % 3)];
+            cc = other(cc, compactOthers[i % 3][0], compactOthers[i % 3][1]);
+            QString& rc = r[std::size_t(i)][std::size_t(i % 5)];
+            rc = other(rc, royalOthers[i % 5][0], royalOthers[i % 5][1]);
+        }
+        const QString who = QString::fromLatin1(meatsContestants[n]);
+        WriteIdentScore(data, ScoreKey(ClassKey(contest, ClassNumber(9)), QStringLiteral("ST"), who), MeatsClass,
+                        ScoreMeats(MeatsClass, compact, c), &c);
+        WriteIdentScore(data, ScoreKey(ClassKey(contest, ClassNumber(10)), QStringLiteral("ST"), who), RoyalMeatsClass,
+                        ScoreMeats(RoyalMeatsClass, royal, r), &r);
     }
 
     // A score as the score entry saves it: the entry typed, the score the class's rule gives.

@@ -1,11 +1,14 @@
-// The keep/cull and questions screens in both their modes, and their one-page score sheets, on
+// The keep/cull, questions and identification screens in both their modes, and their one-page score sheets, on
 // the demo contest's classes 005 and 006.
 #include "core/ui/screens.h"
 #include "judging/identifiers.h"
+#include "judging/reports/identificationsheets.h"
 #include "judging/reports/keepcullsheet.h"
 #include "judging/reports/questionssheet.h"
 #include "judging/ui/judgingwindow.h"
 #include "judging/ui/keepcullpanel.h"
+#include "judging/ui/meatspanel.h"
+#include "judging/ui/woolpanel.h"
 #include "judging/ui/questionspanel.h"
 #include "platform/drives.h"
 
@@ -73,5 +76,56 @@ void saveSpecialClassScreens(core::Screens& screens, const QString& dir, QTextSt
     shoot(window, dir, QStringLiteral("questionsPanel-contestant"), out);
     questions->printSheet();
     sheetPage(QuestionsSheetFile(), dir, QStringLiteral("sheet-Questions"), out);
+
+    // The wool lines of classes 007 (collegiate) and 008 (4H).
+    for (int type : {int(CollegiateWoolClass), int(WoolClass)}) {
+        WoolPanel* wool = window->woolPanel(type);
+        const QString classKey = ClassKey(contest, ClassNumber(type == CollegiateWoolClass ? 7 : 8));
+        const QString name = type == CollegiateWoolClass ? QStringLiteral("collegiateWoolPanel") : QStringLiteral("fourHWoolPanel");
+        const QString sheet = type == CollegiateWoolClass ? QStringLiteral("sheet-CollegiateWool") : QStringLiteral("sheet-FHWool");
+        wool->openOfficial(classKey);
+        window->showPanel(wool);
+        shoot(window, dir, name + QStringLiteral("-official"), out);
+        wool->printSheet();
+        sheetPage(WoolSheetFile(type), dir, sheet + QStringLiteral("-official"), out);
+        wool->openContestant(ScoreKey(classKey, QStringLiteral("ST"), QStringLiteral("101b")), QStringLiteral("Olsen, Mara J"));
+        window->showPanel(wool);
+        // A contestant's marks as an operator clicks them, then scored.
+        if (type == CollegiateWoolClass) {
+            if (auto* b = wool->findChild<QAbstractButton*>(QStringLiteral("default"))) b->click();
+        }
+        for (int n = 1; n <= IdentItemCount(type); ++n) {
+            const int grade = (n * 3) % (type == CollegiateWoolClass ? 10 : 5) + 1;
+            if (auto* b = wool->findChild<QAbstractButton*>(QStringLiteral("box%1_0_%2").arg(n).arg(grade))) b->click();
+            const QString yieldBox = (type == CollegiateWoolClass ? QStringLiteral("yield%1") : QStringLiteral("percent%1")).arg(n);
+            if (auto* y = wool->findChild<QLineEdit*>(yieldBox)) y->setText(QString::number(50 + (n * 5) % 12));
+            if (type == WoolClass)
+                if (auto* b = wool->findChild<QAbstractButton*>(QStringLiteral("box%1_1_%2").arg(n).arg(n % 3 + 1))) b->click();
+        }
+        if (auto* b = wool->findChild<QAbstractButton*>(QStringLiteral("score"))) b->click();
+        shoot(window, dir, name + QStringLiteral("-contestant"), out);
+        wool->printSheet();
+        sheetPage(WoolSheetFile(type), dir, sheet, out);
+    }
+
+    // The meats lines of classes 009 (compact) and 010 (ARN).
+    for (int type : {int(MeatsClass), int(RoyalMeatsClass)}) {
+        MeatsPanel* meats = window->meatsPanel(type);
+        const QString classKey = ClassKey(contest, ClassNumber(type == MeatsClass ? 9 : 10));
+        const QString name = type == MeatsClass ? QStringLiteral("compactMeatsPanel") : QStringLiteral("arnMeatsPanel");
+        meats->openOfficial(classKey);
+        window->showPanel(meats);
+        shoot(window, dir, name + QStringLiteral("-official"), out);
+        meats->printSheet();
+        sheetPage(MeatsSheetFile(type), dir,
+                  type == MeatsClass ? QStringLiteral("sheet-CompactMeats-official") : QStringLiteral("sheet-ARNMeats-official"),
+                  out);
+        meats->openContestant(ScoreKey(classKey, QStringLiteral("ST"), QStringLiteral("101b")), QStringLiteral("Olsen, Mara J"));
+        window->showPanel(meats);
+        shoot(window, dir, name + QStringLiteral("-contestant"), out);
+        meats->printSheet();
+        sheetPage(MeatsSheetFile(type), dir,
+                  type == MeatsClass ? QStringLiteral("sheet-CompactMeats") : QStringLiteral("sheet-ARNMeats"), out);
+    }
     window->showPicture();
 }

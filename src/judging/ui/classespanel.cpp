@@ -176,6 +176,12 @@ ClassesPanel::ClassesPanel(core::Program& program, SelectedContest& contest, QWi
         if (classKey().size() == ClassKeyLength && m_type == KeepCullClass)
             emit officialKeepCullRequested(classKey());
     });
+    for (int t : {CollegiateWoolClass, WoolClass, MeatsClass, RoyalMeatsClass}) {
+        m_officialButtons[std::size_t(t)]->setEnabled(true);
+        connect(m_officialButtons[std::size_t(t)], &QPushButton::clicked, this, [this, t] {
+            if (classKey().size() == ClassKeyLength && m_type == t) emit officialIdentificationRequested(classKey(), t);
+        });
+    }
 
     auto* notes = new QLabel(
         QStringLiteral(

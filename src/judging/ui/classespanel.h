@@ -53,6 +53,8 @@ signals:
     void officialQuestionsRequested(const QString& classKey);
     // "Enter / View Official Keep /Cull Judging" for the loaded class.
     void officialKeepCullRequested(const QString& classKey);
+    // "Enter / View Official ... Line Judging" of an identification class (types 5 to 8).
+    void officialIdentificationRequested(const QString& classKey, int classType);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -8,6 +8,8 @@
 #include "judging/ui/contestspanel.h"
 #include "judging/ui/groupspanel.h"
 #include "judging/ui/keepcullpanel.h"
+#include "judging/ui/meatspanel.h"
+#include "judging/ui/woolpanel.h"
 #include "judging/ui/manualscoringpanel.h"
 #include "judging/ui/questionspanel.h"
 #include "judging/ui/resultspanel.h"
@@ -46,6 +48,14 @@ JudgingWindow::JudgingWindow(core::Screens& screens)
     addPanel(m_questions, QStringLiteral("questionsPanel"));
     m_keepCull = new KeepCullPanel(program(), m_contest);
     addPanel(m_keepCull, QStringLiteral("keepCullPanel"));
+    m_compactMeats = new MeatsPanel(program(), m_contest, MeatsClass);
+    addPanel(m_compactMeats, QStringLiteral("compactMeatsPanel"));
+    m_royalMeats = new MeatsPanel(program(), m_contest, RoyalMeatsClass);
+    addPanel(m_royalMeats, QStringLiteral("arnMeatsPanel"));
+    m_collegiateWool = new WoolPanel(program(), m_contest, CollegiateWoolClass);
+    addPanel(m_collegiateWool, QStringLiteral("collegiateWoolPanel"));
+    m_fourHWool = new WoolPanel(program(), m_contest, WoolClass);
+    addPanel(m_fourHWool, QStringLiteral("fourHWoolPanel"));
     m_awards = new AwardsPanel(program(), m_contest);
     addPanel(m_awards, QStringLiteral("awardsPanel"));
     m_results = new ResultsPanel(program(), m_contest);
@@ -118,6 +128,7 @@ JudgingWindow::JudgingWindow(core::Screens& screens)
         showPanel(m_manual);
         m_manual->keepCullCancelled();
     });
+    connectIdentification();
 
     QMenuBar* bar = menuBar();
     QMenu* support = bar->addMenu(QStringLiteral("Support Data"));
@@ -275,6 +286,70 @@ void JudgingWindow::hideEvent(QHideEvent* event)
     if (!program().closing && !event->spontaneous() && panels()->currentWidget() == m_teams)
         m_teams->leave();
     core::WorkWindow::hideEvent(event);
+}
+
+} // namespace judging
+
+namespace judging {
+
+MeatsPanel* JudgingWindow::meatsPanel(int classType) const
+{
+    return classType == RoyalMeatsClass ? m_royalMeats : classType == MeatsClass ? m_compactMeats : nullptr;
+}
+
+WoolPanel* JudgingWindow::woolPanel(int classType) const
+{
+    return classType == CollegiateWoolClass ? m_collegiateWool : classType == WoolClass ? m_fourHWool : nullptr;
+}
+
+// The identification screens: official answers from the class screen, contestants from the
+// manual score entry.
+void JudgingWindow::connectIdentification()
+{
+    connect(m_classes, &ClassesPanel::officialIdentificationRequested, this, [this](const QString& classKey, int type) {
+        if (MeatsPanel* meats = meatsPanel(type)) {
+            meats->openOfficial(classKey);
+            showPanel(meats);
+        } else if (WoolPanel* wool = woolPanel(type)) {
+            wool->openOfficial(classKey);
+            showPanel(wool);
+        }
+    });
+    m_manual->setIdentificationScreen(
+        [this](int type, const QString& scoreKey, const QString& name) {
+            if (MeatsPanel* meats = meatsPanel(type)) {
+                if (!meats->openContestant(scoreKey, name)) return false;
+                showPanel(meats);
+                return true;
+            }
+            WoolPanel* wool = woolPanel(type);
+            if (!wool || !wool->openContestant(scoreKey, name)) return false;
+            showPanel(wool);
+            return true;
+        },
+        [this](int type) { return meatsPanel(type) != nullptr || woolPanel(type) != nullptr; });
+    for (WoolPanel* wool : {m_collegiateWool, m_fourHWool}) {
+        connect(wool, &WoolPanel::officialReturnRequested, this, [this] { showPanel(m_classes); });
+        connect(wool, &WoolPanel::contestantScored, this, [this](int score) {
+            showPanel(m_manual);
+            m_manual->identificationScored(score, IdentGrid());
+        });
+        connect(wool, &WoolPanel::contestantCancelled, this, [this] {
+            showPanel(m_manual);
+            m_manual->identificationCancelled();
+        });
+    }
+    for (MeatsPanel* meats : {m_compactMeats, m_royalMeats}) {
+        connect(meats, &MeatsPanel::officialReturnRequested, this, [this] { showPanel(m_classes); });
+        connect(meats, &MeatsPanel::contestantScored, this, [this](int score, const IdentGrid& answers) {
+            showPanel(m_manual);
+            m_manual->identificationScored(score, answers);
+        });
+        connect(meats, &MeatsPanel::contestantCancelled, this, [this] {
+            showPanel(m_manual);
+            m_manual->identificationCancelled();
+        });
+    }
 }
 
 } // namespace judging

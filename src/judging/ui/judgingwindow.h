@@ -16,6 +16,8 @@ class ClassesPanel;
 class ContestCodesPanel;
 class GroupsPanel;
 class KeepCullPanel;
+class MeatsPanel;
+class WoolPanel;
 class ManualScoringPanel;
 class QuestionsPanel;
 class ContestsPanel;
@@ -43,6 +45,10 @@ public:
     ManualScoringPanel* manualScoringPanel() const { return m_manual; }
     QuestionsPanel* questionsPanel() const { return m_questions; }
     KeepCullPanel* keepCullPanel() const { return m_keepCull; }
+    // The meats identification screen of a class type (7 compact, 8 ARN).
+    MeatsPanel* meatsPanel(int classType) const;
+    // The wool identification screen of a class type (5 collegiate, 6 4H).
+    WoolPanel* woolPanel(int classType) const;
     AwardsPanel* awardsPanel() const { return m_awards; }
     ResultsPanel* resultsPanel() const { return m_results; }
     ScreenReviewPanel* screenReviewPanel() const { return m_review; }
@@ -65,6 +71,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void connectIdentification();
     QAction* addItem(QMenu* menu, const QString& text, const QString& name);
     QAction* addLaterItem(QMenu* menu, const QString& text, const QString& name, const QString& screen);
     // The shown panel agrees to be left (an entry being edited is saved first).
@@ -79,6 +86,10 @@ private:
     ManualScoringPanel* m_manual;
     QuestionsPanel* m_questions;
     KeepCullPanel* m_keepCull;
+    MeatsPanel* m_compactMeats;
+    MeatsPanel* m_royalMeats;
+    WoolPanel* m_collegiateWool;
+    WoolPanel* m_fourHWool;
     AwardsPanel* m_awards;
     ResultsPanel* m_results;
     ScreenReviewPanel* m_review;

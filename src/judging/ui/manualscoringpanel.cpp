@@ -459,8 +459,13 @@ void ManualScoringPanel::selectContestant(int row)
     m_contestantName->setText(c.line.mid(6));
     m_save->setEnabled(false);
     m_questionAnswers.reset();
+    m_identAnswers.reset();
+    const bool identScreen = IsIdentificationType(m_classType) && m_identificationScreen &&
+                             m_identificationTakes && m_identificationTakes(m_classType);
     if (m_classType == QuestionsClass && m_openQuestions) {
         if (!m_openQuestions(m_scoreKey, c.line.mid(6))) return;
+    } else if (identScreen) {
+        if (!m_identificationScreen(m_classType, m_scoreKey, c.line.mid(6))) return;
     } else if (scoredByOwnScreen(m_classType) && !(m_classType == KeepCullClass && m_keepCullScreen)) {
         // The type's own scoring screen hands back entry and score; without it nothing is stored.
         Dialogs::information(laterScoringMessage(m_classType));
@@ -478,7 +483,7 @@ void ManualScoringPanel::selectContestant(int row)
         m_scoreText.clear();
         m_delete->setEnabled(false);
     }
-    if (m_classType == QuestionsClass) return; // its own screen is shown
+    if (m_classType == QuestionsClass || identScreen) return; // its own screen is shown
     if (m_classType == KeepCullClass) {
         m_keepCullScreen(m_classKey, m_contestantNum->text(), m_contestantName->text(), m_scoreKey);
         return;
@@ -566,7 +571,9 @@ bool ManualScoringPanel::storeScore()
     m_autoSave->stop();
     if (m_scoreKey.isEmpty() || m_row < 0 || !m_save->isEnabled()) return false;
     // Keep/cull choices come scored from their screen.
-    if (m_classType != RegularClass && m_classType != KeepCullClass && !m_entry->text().isEmpty()) {
+    // Keep/cull choices and identification scores come scored from their screens.
+    if (m_classType != RegularClass && m_classType != KeepCullClass && !IsIdentificationType(m_classType) &&
+        !m_entry->text().isEmpty()) {
         // A typed score not yet taken from its box is checked first.
         bool ok = false;
         const int value = m_entry->text().trimmed().toInt(&ok);
@@ -579,9 +586,12 @@ bool ManualScoringPanel::storeScore()
     const QString entry = m_entry->text();
     if (m_classType == QuestionsClass && m_questionAnswers)
         WriteQuestionsScore(m_program.data(), m_scoreKey, m_scoreText.toInt(), *m_questionAnswers);
+    else if (IsIdentificationType(m_classType) && m_identAnswers)
+        WriteIdentScore(m_program.data(), m_scoreKey, m_classType, m_scoreText.toInt(), &*m_identAnswers);
     else
         WriteScore(m_program.data(), m_scoreKey, entry, m_scoreText);
     m_questionAnswers.reset();
+    m_identAnswers.reset();
     m_save->setEnabled(false);
     m_contestants[std::size_t(m_row)].scoreColumn = ScoreColumnLine(entry, m_scoreText, m_classType);
     if (QListWidgetItem* item = m_scoreColumn->item(m_row))
@@ -680,6 +690,26 @@ void ManualScoringPanel::keepCullCancelled()
     m_autoAdvance = false;
     m_manual->setChecked(true);
     m_start->setEnabled(false);
+}
+
+void ManualScoringPanel::setIdentificationScreen(IdentificationScreen open, std::function<bool(int)> takes)
+{
+    m_identificationScreen = std::move(open);
+    m_identificationTakes = std::move(takes);
+}
+
+void ManualScoringPanel::identificationScored(int score, const IdentGrid& answers)
+{
+    if (m_scoreKey.isEmpty() || !IsIdentificationType(m_classType)) return;
+    m_scoreText = QString::number(score);
+    m_entry->setText(m_scoreText);
+    m_hormel->setText(m_scoreText);
+    m_identAnswers = answers;
+    m_save->setEnabled(true);
+    if (m_autoAdvance)
+        m_autoSave->start();
+    else
+        save();
 }
 
 void ManualScoringPanel::setReportStarter(ReportStarter starter)

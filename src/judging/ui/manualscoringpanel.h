@@ -2,6 +2,7 @@
 
 #include "judging/classes.h"
 #include "judging/contest.h"
+#include "judging/identification.h"
 #include "judging/questions.h"
 #include "judging/reports/reportframe.h"
 #include "judging/scoring.h"
@@ -79,6 +80,17 @@ public:
     void keepCullScored(const QString& choices, int score);
     // The keep/cull "Cancel Scoring": nothing stored, "Manual Select" chosen.
     void keepCullCancelled();
+
+    // Identification classes (types 5 to 8) are scored on their own screens, opened through
+    // this with the class type, score key and name; false when it did not open (nothing is
+    // stored then). A type the opener does not take says its screen comes later.
+    using IdentificationScreen = std::function<bool(int classType, const QString& scoreKey, const QString& name)>;
+    void setIdentificationScreen(IdentificationScreen open, std::function<bool(int)> takes);
+    // The screen hands back the score and, for the meats types, the answers; saved as "Save
+    // Score Record" saves.
+    void identificationScored(int score, const IdentGrid& answers);
+    // Its "Cancel Scoring": nothing stored, "Manual Select" chosen.
+    void identificationCancelled() { keepCullCancelled(); }
 
 signals:
     void contestChanged();
@@ -158,6 +170,9 @@ private:
     std::function<bool(const QString&, const QString&)> m_openQuestions;
     std::optional<QuestionAnswers> m_questionAnswers; // handed back, waiting for the save
     KeepCullScreen m_keepCullScreen;
+    IdentificationScreen m_identificationScreen;
+    std::function<bool(int)> m_identificationTakes;
+    std::optional<IdentGrid> m_identAnswers; // handed back, waiting for the save
 };
 
 } // namespace judging
