@@ -306,13 +306,6 @@ QStringList SortPrintList(core::DataMaster& data, const QString& contestKey, con
     return sorted;
 }
 
-QString LargeRunMessage(int count)
-{
-    return QStringLiteral("%1 Score Cards will be printed (more than %2); this may take a while.")
-        .arg(count)
-        .arg(PrintListSize);
-}
-
 GridPoint CardOrigin(int k, int classType)
 {
     const int half = (classType == ReasonsClass || classType == QuestionsClass) ? 51 : 50;

@@ -91,9 +91,6 @@ QStringList BuildPrintList(const QStringList& classNumbers, const QStringList& c
 // a repeated key is kept once.
 enum CardSort { NoCardSort = 0, ByCounty = 1, ByTeam, ByClass, ByContestant };
 QStringList SortPrintList(core::DataMaster& data, const QString& contestKey, const QStringList& keys, int sort);
-// The print list a run once held; larger runs are printed in full (after telling the user).
-constexpr int PrintListSize = 500;
-QString LargeRunMessage(int count);
 
 // Card k (1..4) of a page on the score card grid; reasons and questions cards lie one row lower
 // in the bottom half.

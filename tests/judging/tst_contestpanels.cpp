@@ -8,7 +8,9 @@
 #include "judging/ui/contestspanel.h"
 #include "judging/ui/manualscoringpanel.h"
 #include "judging/ui/resultspanel.h"
+#include "judging/ui/cardprintpanel.h"
 #include "judging/ui/judgingwindow.h"
+#include "judging/ui/scannerpanel.h"
 #include "judging/ui/teamspanel.h"
 #include "panelkit.h"
 #include "testenv.h"
@@ -389,12 +391,16 @@ void TestContestPanels::laterScreensSaySo()
     f.add(core::Scor, today + QStringLiteral("001ST101a"));
     f.select(today);
     f.env.dialogs.clear();
-    for (const char* name : {"groupsItem", "designCardsItem", "printCardsItem", "scanCardsItem"})
+    for (const char* name : {"groupsItem", "designCardsItem"})
         f.item(name)->trigger();
-    QCOMPARE(f.env.dialogs.shown.size(), 4);
+    QCOMPARE(f.env.dialogs.shown.size(), 2);
     QCOMPARE(f.env.dialogs.shown.first().kind, Dialogs::Kind::Information);
     QCOMPARE(f.env.dialogs.texts().first(), JudgingWindow::laterScreenMessage(QStringLiteral("Groups")));
-    QCOMPARE(f.env.dialogs.texts().last(), QStringLiteral("The Scan Score Cards screen comes in a later version of this build."));
+    QCOMPARE(f.env.dialogs.texts().last(), QStringLiteral("The Design Score Cards screen comes in a later version of this build."));
+    f.item("printCardsItem")->trigger();
+    QCOMPARE(f.window->panels()->currentWidget(), static_cast<QWidget*>(f.window->cardPrintPanel()));
+    f.item("scanCardsItem")->trigger();
+    QCOMPARE(f.window->panels()->currentWidget(), static_cast<QWidget*>(f.window->scannerPanel()));
     f.item("resultsItem")->trigger();
     QCOMPARE(f.window->panels()->currentWidget(), static_cast<QWidget*>(f.window->resultsPanel()));
 

@@ -3,6 +3,7 @@
 #include "core/program.h"
 #include "core/ui/screens.h"
 #include "judging/ui/awardspanel.h"
+#include "judging/ui/cardprintpanel.h"
 #include "judging/ui/classespanel.h"
 #include "judging/ui/contestcodespanel.h"
 #include "judging/ui/contestspanel.h"
@@ -10,6 +11,7 @@
 #include "judging/ui/manualscoringpanel.h"
 #include "judging/ui/questionspanel.h"
 #include "judging/ui/resultspanel.h"
+#include "judging/ui/scannerpanel.h"
 #include "judging/ui/screenreviewpanel.h"
 #include "judging/ui/teamprintpanel.h"
 #include "judging/ui/teamspanel.h"
@@ -53,6 +55,10 @@ JudgingWindow::JudgingWindow(core::Screens& screens)
     addPanel(m_review, QStringLiteral("screenReviewPanel"));
     m_teamPrint = new TeamPrintPanel(program(), m_contest);
     addPanel(m_teamPrint, QStringLiteral("teamPrintPanel"));
+    m_cardPrint = new CardPrintPanel(program(), m_contest);
+    addPanel(m_cardPrint, QStringLiteral("cardPrintPanel"));
+    m_scanner = new ScannerPanel(program(), m_contest);
+    addPanel(m_scanner, QStringLiteral("scannerPanel"));
 
     const ReportStarter starter = [this](int kind, const ReportSelections& selections) {
         startReport(kind, selections);
@@ -62,6 +68,25 @@ JudgingWindow::JudgingWindow(core::Screens& screens)
     m_manual->setReportStarter(starter);
     m_results->setReportStarter(starter);
     m_teamPrint->setReportStarter(starter);
+    m_cardPrint->setReportStarter(starter);
+    connect(m_cardPrint, &CardPrintPanel::exitRequested, this, &JudgingWindow::showPicture);
+    connect(m_scanner, &ScannerPanel::exitRequested, this, &JudgingWindow::showPicture);
+    connect(m_scanner, &ScannerPanel::scoresChanged, this, [this] {
+        if (!m_contest.presence.scores) {
+            m_contest.presence.scores = true;
+            contestChanged();
+        }
+    });
+    m_scanner->setQuestionsScreen([this](const QString& scoreKey, const QString& name) {
+        if (!m_questions->openScanner(scoreKey, name))
+            return false;
+        showPanel(m_questions);
+        return true;
+    });
+    connect(m_questions, &QuestionsPanel::scannerReturnRequested, this, [this] {
+        showPanel(m_scanner);
+        m_scanner->questionsReturned();
+    });
     m_contests->setPrintParameters([this] { startReport(ReportKind::ContestParameters, {}); });
     m_teams->setPrintTeamList([this] {
         if (!leaveShownPanel())
@@ -166,10 +191,20 @@ JudgingWindow::JudgingWindow(core::Screens& screens)
     m_scannerMenu->menuAction()->setObjectName(QStringLiteral("scannerScoringItem"));
     addLaterItem(m_scannerMenu, QStringLiteral("Design Score Cards"), QStringLiteral("designCardsItem"),
                  QStringLiteral("Design Score Cards"));
-    addLaterItem(m_scannerMenu, QStringLiteral("Print Score Cards"), QStringLiteral("printCardsItem"),
-                 QStringLiteral("Print Score Cards"));
-    addLaterItem(m_scannerMenu, QStringLiteral("Scan Score Cards"), QStringLiteral("scanCardsItem"),
-                 QStringLiteral("Scan Score Cards"));
+    connect(addItem(m_scannerMenu, QStringLiteral("Print Score Cards"), QStringLiteral("printCardsItem")),
+            &QAction::triggered, this, [this] {
+                if (!leaveShownPanel())
+                    return;
+                m_cardPrint->open();
+                showPanel(m_cardPrint);
+            });
+    connect(addItem(m_scannerMenu, QStringLiteral("Scan Score Cards"), QStringLiteral("scanCardsItem")),
+            &QAction::triggered, this, [this] {
+                if (!leaveShownPanel())
+                    return;
+                showPanel(m_scanner);
+                m_scanner->open();
+            });
     m_resultsItem = addItem(nullptr, QStringLiteral("Results"), QStringLiteral("resultsItem"));
     connect(m_resultsItem, &QAction::triggered, this, [this] {
         if (!leaveShownPanel())

@@ -12,6 +12,7 @@ class QMenu;
 namespace judging {
 
 class AwardsPanel;
+class CardPrintPanel;
 class ClassesPanel;
 class ContestCodesPanel;
 class KeepCullPanel;
@@ -19,6 +20,7 @@ class ManualScoringPanel;
 class QuestionsPanel;
 class ContestsPanel;
 class ResultsPanel;
+class ScannerPanel;
 class ScreenReviewPanel;
 class TeamPrintPanel;
 class TeamsPanel;
@@ -45,6 +47,8 @@ public:
     ResultsPanel* resultsPanel() const { return m_results; }
     ScreenReviewPanel* screenReviewPanel() const { return m_review; }
     TeamPrintPanel* teamPrintPanel() const { return m_teamPrint; }
+    CardPrintPanel* cardPrintPanel() const { return m_cardPrint; }
+    ScannerPanel* scannerPanel() const { return m_scanner; }
 
     // A screen's print button: keeps what the screen chose and asks for the destination, which
     // then runs the report.
@@ -80,6 +84,8 @@ private:
     ResultsPanel* m_results;
     ScreenReviewPanel* m_review;
     TeamPrintPanel* m_teamPrint;
+    CardPrintPanel* m_cardPrint;
+    ScannerPanel* m_scanner;
     ReportSelections m_reportSelections;
     QAction* m_teamsItem = nullptr;
     QAction* m_groupsItem = nullptr;
