@@ -1,8 +1,14 @@
+#include "../output/pdf/pdftools.h"
+#include "judging/reports/testcardsheet.h"
+#include "judging/ui/carddesignpanel.h"
 #include "judging/ui/cardprintpanel.h"
+#include "platform/dialogs.h"
+#include "platform/shellopen.h"
 #include "judging/ui/scannerpanel.h"
 #include "judgingfixture.h"
 #include "panelkit.h"
 
+#include <QCheckBox>
 #include <QSignalSpy>
 
 using namespace judging;
@@ -231,6 +237,58 @@ private slots:
         QCOMPARE(f.data.ReadField(core::Scor, ScorField::Entry), QStringLiteral("47"));
         QCOMPARE(f.data.ReadField(core::Scor, ScorField::Score), QStringLiteral("47"));
         QVERIFY(box(&panel, QStringLiteral("scanBox"))->hasFocus());
+    }
+
+    void designStyle()
+    {
+        Fixture f;
+        CardDesignPanel panel(f.program);
+        panel.open();
+        QVERIFY(showActive(&panel));
+        auto* types = list(&panel, "classTypeList");
+        QCOMPARE(types->count(), 8);
+        QCOMPARE(types->item(7)->text(), QStringLiteral("American Royal National Meats Identification (08)"));
+        clickLine(types, 0);
+        // A new number creates the style with no items.
+        enter(&panel, QStringLiteral("styleNumber"), QStringLiteral("3"));
+        QCOMPARE(box(&panel, QStringLiteral("styleNumber"))->text(), QStringLiteral("03"));
+        QCOMPARE(panel.styleKey(), QStringLiteral("0103"));
+        QVERIFY(f.data.FindRecord(core::Card, QStringLiteral("0103")));
+        QCOMPARE(f.data.ReadField(core::Card, CardField::Value), QStringLiteral("0"));
+        enter(&panel, QStringLiteral("styleName"), QStringLiteral("County Fair"));
+        QCOMPARE(items(list(&panel, "existingStyles")), QStringList{QStringLiteral("0103   County Fair")});
+        click(&panel, QStringLiteral("item1"));
+        click(&panel, QStringLiteral("item11"));
+        QVERIFY(f.data.FindRecord(core::Card, QStringLiteral("010311")));
+        QCOMPARE(f.data.ReadField(core::Card, CardField::Value), QStringLiteral("11"));
+        QVERIFY(child<CardPreview>(&panel, QStringLiteral("cardPreview"))->items()[11]);
+        click(&panel, QStringLiteral("item11"));
+        QVERIFY(!f.data.FindRecord(core::Card, QStringLiteral("010311")));
+
+        // The test card: four cards' worth of the chosen captions on one page.
+        click(&panel, QStringLiteral("printTestCard"));
+        QCOMPARE(platform::ShellOpen::recorded(), QStringList{TestCardFile()});
+        const QString file = f.env.host(TestCardFile());
+        QVERIFY(pdftools::check(file).ok);
+        const QString text = QString::fromUtf8(pdftools::run(QStringLiteral("pdftotext"), {file, QStringLiteral("-")}).output);
+        QCOMPARE(text.count(QStringLiteral("Barcode")), 4);
+        QCOMPARE(text.count(QStringLiteral("Marvolen 2006")), 4);
+
+        // Loaded again from the list, then All, None and the deletion.
+        panel.open();
+        clickLine(types, 0);
+        QVERIFY(clickLine(list(&panel, "existingStyles"), QStringLiteral("0103")));
+        QCOMPARE(box(&panel, QStringLiteral("styleName"))->text(), QStringLiteral("County Fair"));
+        QVERIFY(child<QCheckBox>(&panel, QStringLiteral("item1"))->isChecked());
+        click(&panel, QStringLiteral("allItems"));
+        QCOMPARE(ReadCardItems(f.data, QStringLiteral("0103"))[13], true);
+        click(&panel, QStringLiteral("noItems"));
+        QCOMPARE(ReadCardItems(f.data, QStringLiteral("0103"))[1], false);
+        f.env.dialogs.answer(platform::Dialogs::Ok);
+        click(&panel, QStringLiteral("deleteStyle"));
+        QCOMPARE(f.env.dialogs.texts().last(), CardDesignPanel::deleteConfirmation());
+        QVERIFY(!f.data.FindRecord(core::Card, QStringLiteral("0103")));
+        QCOMPARE(list(&panel, "existingStyles")->count(), 0);
     }
 
     void switchLayout()

@@ -8,6 +8,7 @@
 #include "judging/ui/contestspanel.h"
 #include "judging/ui/manualscoringpanel.h"
 #include "judging/ui/resultspanel.h"
+#include "judging/ui/carddesignpanel.h"
 #include "judging/ui/cardprintpanel.h"
 #include "judging/ui/judgingwindow.h"
 #include "judging/ui/scannerpanel.h"
@@ -391,12 +392,12 @@ void TestContestPanels::laterScreensSaySo()
     f.add(core::Scor, today + QStringLiteral("001ST101a"));
     f.select(today);
     f.env.dialogs.clear();
-    for (const char* name : {"groupsItem", "designCardsItem"})
-        f.item(name)->trigger();
-    QCOMPARE(f.env.dialogs.shown.size(), 2);
+    f.item("groupsItem")->trigger();
+    QCOMPARE(f.env.dialogs.shown.size(), 1);
     QCOMPARE(f.env.dialogs.shown.first().kind, Dialogs::Kind::Information);
     QCOMPARE(f.env.dialogs.texts().first(), JudgingWindow::laterScreenMessage(QStringLiteral("Groups")));
-    QCOMPARE(f.env.dialogs.texts().last(), QStringLiteral("The Design Score Cards screen comes in a later version of this build."));
+    f.item("designCardsItem")->trigger();
+    QCOMPARE(f.window->panels()->currentWidget(), static_cast<QWidget*>(f.window->cardDesignPanel()));
     f.item("printCardsItem")->trigger();
     QCOMPARE(f.window->panels()->currentWidget(), static_cast<QWidget*>(f.window->cardPrintPanel()));
     f.item("scanCardsItem")->trigger();

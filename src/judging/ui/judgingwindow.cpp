@@ -3,6 +3,7 @@
 #include "core/program.h"
 #include "core/ui/screens.h"
 #include "judging/ui/awardspanel.h"
+#include "judging/ui/carddesignpanel.h"
 #include "judging/ui/cardprintpanel.h"
 #include "judging/ui/classespanel.h"
 #include "judging/ui/contestcodespanel.h"
@@ -55,6 +56,8 @@ JudgingWindow::JudgingWindow(core::Screens& screens)
     addPanel(m_review, QStringLiteral("screenReviewPanel"));
     m_teamPrint = new TeamPrintPanel(program(), m_contest);
     addPanel(m_teamPrint, QStringLiteral("teamPrintPanel"));
+    m_cardDesign = new CardDesignPanel(program());
+    addPanel(m_cardDesign, QStringLiteral("cardDesignPanel"));
     m_cardPrint = new CardPrintPanel(program(), m_contest);
     addPanel(m_cardPrint, QStringLiteral("cardPrintPanel"));
     m_scanner = new ScannerPanel(program(), m_contest);
@@ -69,6 +72,7 @@ JudgingWindow::JudgingWindow(core::Screens& screens)
     m_results->setReportStarter(starter);
     m_teamPrint->setReportStarter(starter);
     m_cardPrint->setReportStarter(starter);
+    connect(m_cardDesign, &CardDesignPanel::exitRequested, this, &JudgingWindow::showPicture);
     connect(m_cardPrint, &CardPrintPanel::exitRequested, this, &JudgingWindow::showPicture);
     connect(m_scanner, &ScannerPanel::exitRequested, this, &JudgingWindow::showPicture);
     connect(m_scanner, &ScannerPanel::scoresChanged, this, [this] {
@@ -189,8 +193,13 @@ JudgingWindow::JudgingWindow(core::Screens& screens)
     m_scannerMenu = bar->addMenu(QStringLiteral("Scoring - Scanner"));
     m_scannerMenu->setObjectName(QStringLiteral("scannerMenu"));
     m_scannerMenu->menuAction()->setObjectName(QStringLiteral("scannerScoringItem"));
-    addLaterItem(m_scannerMenu, QStringLiteral("Design Score Cards"), QStringLiteral("designCardsItem"),
-                 QStringLiteral("Design Score Cards"));
+    connect(addItem(m_scannerMenu, QStringLiteral("Design Score Cards"), QStringLiteral("designCardsItem")),
+            &QAction::triggered, this, [this] {
+                if (!leaveShownPanel())
+                    return;
+                m_cardDesign->open();
+                showPanel(m_cardDesign);
+            });
     connect(addItem(m_scannerMenu, QStringLiteral("Print Score Cards"), QStringLiteral("printCardsItem")),
             &QAction::triggered, this, [this] {
                 if (!leaveShownPanel())

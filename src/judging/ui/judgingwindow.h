@@ -12,6 +12,7 @@ class QMenu;
 namespace judging {
 
 class AwardsPanel;
+class CardDesignPanel;
 class CardPrintPanel;
 class ClassesPanel;
 class ContestCodesPanel;
@@ -47,6 +48,7 @@ public:
     ResultsPanel* resultsPanel() const { return m_results; }
     ScreenReviewPanel* screenReviewPanel() const { return m_review; }
     TeamPrintPanel* teamPrintPanel() const { return m_teamPrint; }
+    CardDesignPanel* cardDesignPanel() const { return m_cardDesign; }
     CardPrintPanel* cardPrintPanel() const { return m_cardPrint; }
     ScannerPanel* scannerPanel() const { return m_scanner; }
 
@@ -84,6 +86,7 @@ private:
     ResultsPanel* m_results;
     ScreenReviewPanel* m_review;
     TeamPrintPanel* m_teamPrint;
+    CardDesignPanel* m_cardDesign;
     CardPrintPanel* m_cardPrint;
     ScannerPanel* m_scanner;
     ReportSelections m_reportSelections;
