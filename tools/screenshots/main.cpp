@@ -48,6 +48,7 @@ void save(QWidget* w, const QString& dir, const QString& name, QTextStream& out)
 void AddQuizDemo(core::Screens& screens);     // quizdemo.cpp
 void AddShootingDemo(core::Screens& screens); // shootingdemo.cpp
 void saveSpecialClassScreens(core::Screens& screens, const QString& dir, QTextStream& out); // specialclassshots.cpp
+void saveCardScreens(core::Screens& screens, const QString& dir, QTextStream& out);         // cardshots.cpp
 void saveShootingReportPages(core::Screens& screens, const QString& dir, QTextStream& out); // shootingdemo.cpp
 
 int main(int argc, char** argv)
@@ -103,6 +104,7 @@ int main(int argc, char** argv)
     saveReportPages(screens, dir, out);
     saveShootingReportPages(screens, dir, out);
     saveSpecialClassScreens(screens, dir, out);
+    saveCardScreens(screens, dir, out);
     saveUpgradeWindow(screens, dir, out);
     program.closing = true;
     screens.ShowScreen({core::MainScreen});

@@ -241,7 +241,9 @@ void printMeatsCard(ReportGrid& grid, const CardData& card, const QString& conte
                            : QStringLiteral("Compact Meats Judging Contest Score Card..."));
     grid.printAt(0, 2, QStringLiteral("Contest: ") + contestKey);
     grid.printAt(40, 2, QStringLiteral("Class: ") + card.key.classNumber);
-    grid.printAt(64, 2, QStringLiteral("Contestant: ") + card.name);
+    // The bar code starts at column 65 of this row: the name goes on the free row below the
+    // contest, where the bars cannot cover it.
+    grid.printAt(0, 4, QStringLiteral("Contestant: ") + card.name);
     grid.printAt(132, 2, QStringLiteral("Contestant ID: ") + card.key.contestant);
     output::DrawCode128(grid.printer(), grid.x(65), grid.y(2), cardKey);
     grid.setFont(6);

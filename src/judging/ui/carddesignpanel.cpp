@@ -28,6 +28,8 @@ CardPreview::CardPreview(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("cardPreview"));
     setMinimumSize(360, 400);
+    // About the shape of a quarter page.
+    setMaximumSize(520, 680);
 }
 
 void CardPreview::setItems(const CardItems& items)
@@ -80,7 +82,7 @@ CardDesignPanel::CardDesignPanel(core::Program& program, QWidget* parent) : QWid
     m_types->setObjectName(QStringLiteral("classTypeList"));
     for (int type = RegularClass; type <= RoyalMeatsClass; ++type)
         m_types->addItem(ClassTypeCaption(type));
-    m_types->setMinimumWidth(300);
+    m_types->setMinimumWidth(340);
     auto* note = new QLabel(
         QStringLiteral("Note: For All Class types other than Regular (01) Go Directly to [Print Score Cards]"), this);
     note->setWordWrap(true);
@@ -147,6 +149,7 @@ CardDesignPanel::CardDesignPanel(core::Program& program, QWidget* parent) : QWid
     row->addLayout(left);
     row->addWidget(itemsBox);
     row->addLayout(previewColumn, 1);
+    row->addStretch(0);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading);
     layout->addLayout(row, 1);

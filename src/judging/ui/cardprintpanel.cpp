@@ -74,6 +74,9 @@ CardPrintPanel::CardPrintPanel(core::Program& program, SelectedContest& contest,
         connect(m_orders[std::size_t(i)], &QPushButton::clicked, this, [this, i] { setOrder(i + 1); });
     }
     steps->addLayout(orders, 3, 3, 1, 2);
+    QFont bold = m_orders[0]->font();
+    bold.setBold(true);
+    m_orders[0]->setFont(bold);
 
     m_find = core::NamedButton(QStringLiteral("(5) - Find Score Cards to Print"), QStringLiteral("findCards"), this);
     m_count = new QLineEdit(this);

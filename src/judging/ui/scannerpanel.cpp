@@ -34,6 +34,7 @@ QLineEdit* displayBox(const QString& name, QWidget* parent)
     box->setObjectName(name);
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::NoFocus);
+    box->setMaximumWidth(420);
     return box;
 }
 
@@ -80,6 +81,7 @@ ScannerPanel::ScannerPanel(core::Program& program, SelectedContest& contest, QWi
     m_score = new QLineEdit(this);
     m_score->setObjectName(QStringLiteral("scoreBox"));
     m_score->setReadOnly(true);
+    m_score->setMaximumWidth(420);
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("status"));
     m_status->setWordWrap(true);
@@ -106,8 +108,7 @@ ScannerPanel::ScannerPanel(core::Program& program, SelectedContest& contest, QWi
 
     m_buttonArea = new QWidget(this);
     m_buttonArea->setObjectName(QStringLiteral("scoreButtons"));
-    m_buttonGrid = new QGridLayout(m_buttonArea);
-    m_buttonGrid->setSpacing(4);
+    m_buttonGrid = nullptr;
     for (int i = 0; i < ScoreButtonCount; ++i) {
         const QString text = i < PlacingCount ? PlacingLetter(i + 1) : QStringLiteral("Zero  (0)");
         const QString name = i < PlacingCount ? QStringLiteral("score") + PlacingLetter(i + 1)
@@ -115,7 +116,7 @@ ScannerPanel::ScannerPanel(core::Program& program, SelectedContest& contest, QWi
         m_buttons[std::size_t(i)] = core::NamedButton(text, name, m_buttonArea);
         m_buttons[std::size_t(i)]->setFocusPolicy(Qt::NoFocus);
         if (i < PlacingCount)
-            m_buttons[std::size_t(i)]->setMinimumWidth(40);
+            m_buttons[std::size_t(i)]->setFixedWidth(36);
         connect(m_buttons[std::size_t(i)], &QPushButton::clicked, this, [this, i] { scoreLetter(buttonLetter(i)); });
     }
     arrangeButtons();
@@ -131,7 +132,7 @@ ScannerPanel::ScannerPanel(core::Program& program, SelectedContest& contest, QWi
     layout->addLayout(scanRow);
     layout->addLayout(display);
     layout->addWidget(m_status);
-    layout->addWidget(m_buttonArea);
+    layout->addWidget(m_buttonArea, 0, Qt::AlignLeft);
     layout->addStretch(1);
     layout->addLayout(actions);
 
@@ -215,8 +216,12 @@ void ScannerPanel::clearDisplay()
 
 void ScannerPanel::arrangeButtons()
 {
-    for (QPushButton* b : m_buttons)
-        m_buttonGrid->removeWidget(b);
+    // A fresh grid: the old one would keep the other arrangement's rows and columns.
+    delete m_buttonGrid;
+    m_buttonGrid = new QGridLayout(m_buttonArea);
+    m_buttonGrid->setSpacing(4);
+    for (int gap : {7, 14, 21, 28})
+        m_buttonGrid->setColumnMinimumWidth(gap, m_sixRows ? 0 : 14);
     if (m_sixRows) {
         // The legend's block: A G M S on the first row, F L R X on the sixth.
         for (int i = 0; i < PlacingCount; ++i)
@@ -230,6 +235,7 @@ void ScannerPanel::arrangeButtons()
             m_buttonGrid->addWidget(m_buttons[std::size_t(i)], 0, 1 + i + i / 6);
         m_buttonGrid->addWidget(m_buttons[PlacingCount + 1], 0, 1 + PlacingCount + 4);
     }
+    m_buttonArea->updateGeometry();
 }
 
 void ScannerPanel::showButtons(bool shown)
