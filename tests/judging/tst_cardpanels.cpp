@@ -2,6 +2,10 @@
 #include "judging/reports/testcardsheet.h"
 #include "judging/ui/carddesignpanel.h"
 #include "judging/ui/cardprintpanel.h"
+#include "judging/ui/judgingwindow.h"
+#include "judging/ui/questionspanel.h"
+#include "core/ui/screens.h"
+#include "judging/questions.h"
 #include "platform/dialogs.h"
 #include "platform/shellopen.h"
 #include "judging/ui/scannerpanel.h"
@@ -9,6 +13,7 @@
 #include "panelkit.h"
 
 #include <QCheckBox>
+#include <QStackedWidget>
 #include <QSignalSpy>
 
 using namespace judging;
@@ -289,6 +294,36 @@ private slots:
         QCOMPARE(f.env.dialogs.texts().last(), CardDesignPanel::deleteConfirmation());
         QVERIFY(!f.data.FindRecord(core::Card, QStringLiteral("0103")));
         QCOMPARE(list(&panel, "existingStyles")->count(), 0);
+    }
+
+    void questionsCardThroughItsScreen()
+    {
+        // The questions screen opens in scanner mode; its save comes back to the scan box.
+        Fixture f;
+        QuestionEntries entries;
+        for (int n = 0; n < 4; ++n) {
+            entries.texts[std::size_t(n)] = QStringLiteral("Question %1").arg(n + 1);
+            entries.answers[std::size_t(n)] = n + 1;
+        }
+        QCOMPARE(SaveOfficialQuestions(f.data, ClassKey(f.contestKey, QStringLiteral("003")), entries), OfficialSave::Saved);
+        core::Screens screens(f.program);
+        JudgingWindow window(screens);
+        window.contest() = f.contest;
+        window.contestChanged();
+        QVERIFY(showActive(&window));
+        child<QAction>(&window, QStringLiteral("scanCardsItem"))->trigger();
+        ScannerPanel* scanner = window.scannerPanel();
+        QCOMPARE(window.panels()->currentWidget(), static_cast<QWidget*>(scanner));
+        scanner->takeScan(QStringLiteral("102a003"));
+        QuestionsPanel* questions = window.questionsPanel();
+        QCOMPARE(window.panels()->currentWidget(), static_cast<QWidget*>(questions));
+        QCOMPARE(questions->mode(), QuestionsPanel::ScannerMode);
+        click(questions, QStringLiteral("fastFill"));
+        click(questions, QStringLiteral("score"));
+        click(questions, QStringLiteral("scoreSaveReturn"));
+        QCOMPARE(window.panels()->currentWidget(), static_cast<QWidget*>(scanner));
+        QVERIFY(box(scanner, QStringLiteral("scanBox"))->hasFocus());
+        QVERIFY(f.data.FindRecord(core::Scor, f.contestKey + QStringLiteral("003ST102a")));
     }
 
     void switchLayout()
