@@ -258,6 +258,42 @@ private slots:
                  (QStringList{"Adams County", "Blaine County", "Custer County"}));
     }
 
+    void meatsMaskMarks_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("codes"); // species, primal, retail (type, cookery) of cut 1
+        QTest::addColumn<QList<QPoint>>("marks"); // grid column and row of every mark
+        // The official species L of a compact cut: bubble (L) at column 23, the mark at 22.
+        QTest::newRow("compact") << int(MeatsClass) << QStringList{"l", "k", "47"}
+                                 << QList<QPoint>{{22, 8}, {7 * 2 + 37, 9}, {7 * 5 + 107, 8}, {7 * 8 + 107, 9}};
+        QTest::newRow("compact, one-digit retail, no species")
+            << int(MeatsClass) << QStringList{"", "a", "7"} << QList<QPoint>{{44, 8}, {7 * 1 + 107, 8}, {7 * 8 + 107, 9}};
+        QTest::newRow("arn") << int(RoyalMeatsClass) << QStringList{"P", "Q", "10", "E", "b"}
+                             << QList<QPoint>{{25, 8}, {74, 9}, {5 * 2 + 82, 8}, {5 * 1 + 82, 9}, {161, 8}, {180, 8}};
+    }
+    void meatsMaskMarks()
+    {
+        QFETCH(int, type);
+        QFETCH(QStringList, codes);
+        QFETCH(QList<QPoint>, marks);
+        Fixture f;
+        f.addClass(5, QStringLiteral("Retail Cuts"), type, 300);
+        const QString classKey = ClassKey(f.contestKey, QStringLiteral("005"));
+        f.add(core::Offi, classKey, {{OffiField::ClassType, QString::number(type)}, {2, codes[0]}, {3, codes[1]}, {4, codes[2]}});
+        if (type == RoyalMeatsClass)
+            f.add(core::Offi, classKey, {{92, codes[3]}, {93, codes[4]}});
+        f.selections.cards.classKey = classKey;
+        f.print(ReportKind::AnswerMask);
+        const int column = PrinterRecorder::PortraitWidth / 215, row = PrinterRecorder::PortraitHeight / 70;
+        QList<QPoint> found;
+        for (const auto& t : f.printer.texts)
+            if (t.text == QLatin1String("[  ]"))
+                found << QPoint(t.x / column, t.y / row);
+        QCOMPARE(found, marks);
+        QVERIFY(f.printer.find(type == MeatsClass ? QStringLiteral("Compact Meats Judging Contest Official Answer Mask...")
+                                                  : QStringLiteral("ANR Meats Judging Contest Official Answer Mask...")));
+    }
+
     void targetSheetLetters()
     {
         Fixture f;

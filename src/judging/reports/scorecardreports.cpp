@@ -8,6 +8,8 @@
 #include "judging/reports/reportkinds.h"
 #include "output/barcode.h"
 
+#include <array>
+
 namespace judging {
 
 namespace {
@@ -286,6 +288,81 @@ void printMeatsCard(ReportGrid& grid, const CardData& card, const QString& conte
     }
 }
 
+// The official codes of a meats class as stored for cut c: species 3c - 1, primal 3c, retail
+// number 3c + 1; ARN also type of cut 2c + 90 and cookery 2c + 91.
+struct MeatsCut
+{
+    QString species, primal, retail, type, cookery;
+};
+
+void printMeatsMask(ReportContext& context, const QString& classKey, const QString& classNumber, bool arn)
+{
+    core::DataMaster& data = context.data;
+    std::array<MeatsCut, 31> cuts;
+    if (data.FindRecord(core::Offi, classKey))
+        for (int c = 1; c <= 30; ++c) {
+            MeatsCut& cut = cuts[std::size_t(c)];
+            cut.species = data.ReadField(core::Offi, 3 * c - 1).trimmed().toUpper();
+            cut.primal = data.ReadField(core::Offi, 3 * c).trimmed().toUpper();
+            cut.retail = data.ReadField(core::Offi, 3 * c + 1).trimmed();
+            if (arn) {
+                cut.type = data.ReadField(core::Offi, 2 * c + 90).trimmed().toUpper();
+                cut.cookery = data.ReadField(core::Offi, 2 * c + 91).trimmed().toUpper();
+            }
+        }
+    ReportGrid grid(output::Grids::AnswerMask, ReportGrid::Margin::None, context.printer);
+    grid.setFont(10, true);
+    grid.printAt(0, 0, arn ? QStringLiteral("ANR Meats Judging Contest Official Answer Mask...")
+                           : QStringLiteral("Compact Meats Judging Contest Official Answer Mask..."));
+    grid.printAt(0, 2, QStringLiteral("Contest: ") + context.contestKey);
+    grid.printAt(40, 2, QStringLiteral("Class: ") + classNumber);
+    const std::vector<std::pair<int, const char*>> headings =
+        arn ? std::vector<std::pair<int, const char*>>{{0, "Cut"}, {16, "Species"}, {40, "Primal Cut"}, {88, "Retail Name"},
+                                                        {142, "Type"}, {176, "Cookery"}, {198, "Cut"}}
+            : std::vector<std::pair<int, const char*>>{{0, "Cut"}, {16, "Species"}, {45, "Primal Cut"}, {115, "Retail Name"},
+                                                        {198, "Cut"}};
+    for (const auto& [column, text] : headings)
+        grid.printAt(column, 6, QString::fromLatin1(text));
+    const int step = arn ? 5 : 7;
+    const int speciesStart = arn ? 11 : 9, primalStart = arn ? 35 : 38, digitStart = arn ? 83 : 108;
+    const int firstLinePrimals = 9;
+    // The mark stands one column left of the bubble j of a row of bubbles.
+    const auto mark = [&](int row, int start, int j) { grid.printAt(step * j + start - 1, row, QStringLiteral("[  ]")); };
+    for (int c = 1; c <= 30; ++c) {
+        const int row = 2 * c + 6;
+        const MeatsCut& cut = cuts[std::size_t(c)];
+        grid.setFont(8);
+        const QString label = QStringLiteral("Cut %1").arg(c, 2, 10, QLatin1Char('0'));
+        grid.printAt(0, row, label);
+        grid.printAt(198, row, label);
+        grid.setFont(10);
+        const int species = QStringLiteral("BLP").indexOf(cut.species.left(1)) + 1;
+        if (!cut.species.isEmpty() && species > 0)
+            mark(row, speciesStart, species);
+        if (cut.primal.size() == 1) {
+            const int p = cut.primal.at(0).unicode() - 'A' + 1;
+            if (p >= 1 && p <= firstLinePrimals)
+                mark(row, primalStart, p);
+            else if (p > firstLinePrimals && p <= (arn ? 17 : 14))
+                mark(row + 1, primalStart, p - firstLinePrimals);
+        }
+        // A one-digit retail number is that number with a leading 0.
+        const QString retail = cut.retail.size() == 1 ? QLatin1Char('0') + cut.retail : cut.retail;
+        if (retail.size() == 2 && retail.at(0).isDigit() && retail.at(1).isDigit()) {
+            mark(row, digitStart, retail.at(0).digitValue() + 1);
+            mark(row + 1, digitStart, retail.at(1).digitValue() + 1);
+        }
+        if (arn) {
+            if (cut.type.size() == 1 && cut.type.at(0) >= QLatin1Char('A') && cut.type.at(0) <= QLatin1Char('E'))
+                grid.printAt(5 * (cut.type.at(0).unicode() - 'A' + 1) + 137 - 1, row, QStringLiteral("[  ]"));
+            if (cut.cookery.size() == 1 && cut.cookery.at(0) >= QLatin1Char('A') && cut.cookery.at(0) <= QLatin1Char('D'))
+                grid.printAt(5 * (cut.cookery.at(0).unicode() - 'A' + 1) + 171 - 1, row, QStringLiteral("[  ]"));
+        }
+    }
+    grid.setFont(6);
+    grid.printAt(76, 69, core::Edition::footerLine());
+}
+
 } // namespace
 
 int PrintScoreCards(ReportContext& context)
@@ -366,8 +443,12 @@ void PrintAnswerMask(ReportContext& context)
     const bool classExists = data.FindRecord(core::Clas, classKey);
     const int classType = classExists ? data.ReadFieldInt(core::Clas, ClasField::TypeCopy) : 0;
     const QString classTitle = classExists ? data.ReadField(core::Clas, ClasField::Title) : QString();
+    if (classType == MeatsClass || classType == RoyalMeatsClass) {
+        printMeatsMask(context, classKey, classNumber, classType == RoyalMeatsClass);
+        return;
+    }
     if (classType != QuestionsClass)
-        return; // the meats masks come with the identification classes
+        return;
     ReportGrid grid(output::Grids::ScoreCard, ReportGrid::Margin::None, context.printer);
     grid.setFont(10, true);
     grid.printAt(0, 0, QStringLiteral("Questions Class Official Answer Mask..."));

@@ -339,10 +339,6 @@ void CardPrintPanel::printMask()
 {
     if (m_classKey.isEmpty() || !m_reportStarter)
         return;
-    if (m_classType != QuestionsClass) {
-        Dialogs::information(QStringLiteral("The meats answer masks come with the identification class screens in a later version of this build."));
-        return;
-    }
     ReportSelections selections;
     selections.cards.classKey = m_classKey;
     m_reportStarter(ReportKind::AnswerMask, selections);
