@@ -338,6 +338,15 @@ private slots:
         QStringList found = pdftools::barcodes(file, 1);
         found.sort();
         QCOMPARE(found, (QStringList{QStringLiteral("CODE-128:101a001"), QStringLiteral("CODE-128:101b001")}));
+
+        // The target sheet's 24 one-letter symbols.
+        QVERIFY(PrintJudgingReport(data, contestKey, ReportKind::TargetSheet, selections, printer));
+        QStringList letters = pdftools::barcodes(env.host(platform::Printer::builtInPdfFile(ReportJobTitle(ReportKind::TargetSheet))), 1);
+        letters.sort();
+        QStringList expected;
+        for (int i = 1; i <= PlacingCount; ++i)
+            expected << QStringLiteral("CODE-128:") + PlacingLetter(i);
+        QCOMPARE(letters, expected);
     }
 };
 
