@@ -1,5 +1,6 @@
 #include "../output/pdf/pdftools.h"
 #include "judging/reports/reportkinds.h"
+#include "judging/questions.h"
 #include "judging/scorecards.h"
 #include "judgingfixture.h"
 #include "platform/printer.h"
@@ -292,6 +293,37 @@ private slots:
         QCOMPARE(found, marks);
         QVERIFY(f.printer.find(type == MeatsClass ? QStringLiteral("Compact Meats Judging Contest Official Answer Mask...")
                                                   : QStringLiteral("ANR Meats Judging Contest Official Answer Mask...")));
+    }
+
+    void questionsMaskMarks()
+    {
+        // Each mark lies over the official answer's box of the top-left card.
+        Fixture f;
+        QuestionEntries entries;
+        const int answers[] = {1, 6, 5, 2, 4, 3, 1, 1, 1, 1, 2, 6};
+        for (int n = 0; n < 12; ++n) {
+            entries.texts[std::size_t(n)] = QStringLiteral("Question %1").arg(n + 1);
+            entries.answers[std::size_t(n)] = answers[n];
+        }
+        QCOMPARE(SaveOfficialQuestions(f.data, ClassKey(f.contestKey, QStringLiteral("003")), entries), OfficialSave::Saved);
+        f.selections.cards.classKey = ClassKey(f.contestKey, QStringLiteral("003"));
+        f.print(ReportKind::AnswerMask);
+        const int column = PrinterRecorder::PortraitWidth / 80, row = PrinterRecorder::PortraitHeight / 100;
+        QList<QPoint> marks;
+        for (const auto& t : f.printer.texts)
+            if (t.text == QLatin1String("[    ]"))
+                marks << QPoint(t.x / column, t.y / row);
+        QCOMPARE(marks.size(), 12);
+        QCOMPARE(marks[0], QPoint(4, 19));   // question 1, answer "1": card box column 4, row 2 + 17
+        QCOMPARE(marks[1], QPoint(14, 22));  // question 2, answer "N"
+        QCOMPARE(marks[10], QPoint(26, 19)); // question 11 beside question 1, answer "2"
+        QCOMPARE(marks[11], QPoint(34, 22)); // question 12, answer "N"
+        // The card's contest line is repeated where the card has it, clear of the mask's own header.
+        const auto* contest = f.printer.find(QStringLiteral("Contest Name: District Livestock"));
+        QVERIFY(contest);
+        for (const auto& t : f.printer.texts)
+            if (&t != contest)
+                QVERIFY2(t.y != contest->y || t.x > contest->x + f.printer.textWidth(contest->text), qPrintable(t.text));
     }
 
     void targetSheetLetters()

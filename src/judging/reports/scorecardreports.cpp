@@ -452,8 +452,10 @@ void PrintAnswerMask(ReportContext& context)
     ReportGrid grid(output::Grids::ScoreCard, ReportGrid::Margin::None, context.printer);
     grid.setFont(10, true);
     grid.printAt(0, 0, QStringLiteral("Questions Class Official Answer Mask..."));
-    grid.printAt(0, 2, QStringLiteral("Contest: ") + context.contestKey);
-    grid.printAt(40, 2, QStringLiteral("Class: ") + classNumber);
+    // Line 2 is the card's contest line, which the mask repeats where the card has it; the
+    // contest key and class go beside the title instead of over it.
+    grid.printAt(40, 0, QStringLiteral("Contest: ") + context.contestKey);
+    grid.printAt(62, 0, QStringLiteral("Class: ") + classNumber);
     grid.printAt(1, 2, QStringLiteral("Contest Name: ") + context.contestTitle);
     const OfficialQuestions officials = LoadOfficialQuestions(data, classKey);
     const int questions = officials.count;
