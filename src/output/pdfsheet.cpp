@@ -1,5 +1,7 @@
 #include "output/pdfsheet.h"
 
+#include "output/barcode.h"
+
 #include "core/edition.h"
 #include "output/pdf/pdfexception.h"
 #include "platform/clock.h"
@@ -265,6 +267,13 @@ void PdfSheet::rectangle(double column1, double line1, double column2, double li
         page.FillAndStroke();
     else
         page.Stroke();
+}
+
+void PdfSheet::barcode(double column, double line, double module, double height, const QString& data)
+{
+    if (!m_open)
+        return;
+    DrawCode128(pathPage(), x(column), y(line), module, height, data);
 }
 
 void PdfSheet::rule(double column1, double line1, double column2, double line2, double width, double gray)

@@ -110,6 +110,8 @@ public:
     // Shapes on the grid, in black, line width 1.
     void rectangle(double column1, double line1, double column2, double line2, bool solid = false);
     void rule(double column1, double line1, double column2, double line2, double width = 1, double gray = 0);
+    // A Code 128 bar code from the top-left corner of its first bar; module and height in PDF units.
+    void barcode(double column, double line, double module, double height, const QString& data);
     // Radius in PDF units.
     void circle(double column, double line, double radius, bool filled);
     // Label in regular 10 at (column, line - 1), the value in bold 10 two units right of the

@@ -9,7 +9,10 @@
 #include "judging/ui/groupspanel.h"
 #include "judging/ui/manualscoringpanel.h"
 #include "judging/ui/resultspanel.h"
+#include "judging/ui/carddesignpanel.h"
+#include "judging/ui/cardprintpanel.h"
 #include "judging/ui/judgingwindow.h"
+#include "judging/ui/scannerpanel.h"
 #include "judging/ui/teamspanel.h"
 #include "panelkit.h"
 #include "testenv.h"
@@ -104,7 +107,7 @@ private slots:
     void saveWarnings();
     void selectionShowsValuesAndCounts();
     void menusFollowTheContest();
-    void laterScreensSaySo();
+    void everyScreenOpens();
     void deleteContestAndCascade();
     void notesTurnBold();
     void leavingTheTeamsScreenSavesTheEntry();
@@ -380,7 +383,7 @@ void TestContestPanels::menusFollowTheContest()
     QCOMPARE(f.program.currentContestKey, QString());
 }
 
-void TestContestPanels::laterScreensSaySo()
+void TestContestPanels::everyScreenOpens()
 {
     Fixture f;
     f.addContest(today, QStringLiteral("District"));
@@ -390,12 +393,15 @@ void TestContestPanels::laterScreensSaySo()
     f.add(core::Scor, today + QStringLiteral("001ST101a"));
     f.select(today);
     f.env.dialogs.clear();
-    for (const char* name : {"designCardsItem", "printCardsItem", "scanCardsItem"})
-        f.item(name)->trigger();
-    QCOMPARE(f.env.dialogs.shown.size(), 3);
-    QCOMPARE(f.env.dialogs.shown.first().kind, Dialogs::Kind::Information);
-    QCOMPARE(f.env.dialogs.texts().first(), JudgingWindow::laterScreenMessage(QStringLiteral("Design Score Cards")));
-    QCOMPARE(f.env.dialogs.texts().last(), QStringLiteral("The Scan Score Cards screen comes in a later version of this build."));
+    f.item("groupsItem")->trigger();
+    QCOMPARE(f.window->panels()->currentWidget(), static_cast<QWidget*>(f.window->groupsPanel()));
+    f.item("designCardsItem")->trigger();
+    QCOMPARE(f.window->panels()->currentWidget(), static_cast<QWidget*>(f.window->cardDesignPanel()));
+    f.item("printCardsItem")->trigger();
+    QCOMPARE(f.window->panels()->currentWidget(), static_cast<QWidget*>(f.window->cardPrintPanel()));
+    f.item("scanCardsItem")->trigger();
+    QCOMPARE(f.window->panels()->currentWidget(), static_cast<QWidget*>(f.window->scannerPanel()));
+    QVERIFY(f.env.dialogs.shown.isEmpty());
     f.item("resultsItem")->trigger();
     QCOMPARE(f.window->panels()->currentWidget(), static_cast<QWidget*>(f.window->resultsPanel()));
 

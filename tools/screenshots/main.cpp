@@ -50,6 +50,7 @@ void AddShootingDemo(core::Screens& screens); // shootingdemo.cpp
 void PrepareUtilitiesShots(core::Screens& screens); // utilitiesshots.cpp
 void SaveUtilitiesPrintout(core::Screens& screens, const QString& dir, QTextStream& out); // utilitiesshots.cpp
 void saveSpecialClassScreens(core::Screens& screens, const QString& dir, QTextStream& out); // specialclassshots.cpp
+void saveCardScreens(core::Screens& screens, const QString& dir, QTextStream& out);         // cardshots.cpp
 void saveShootingReportPages(core::Screens& screens, const QString& dir, QTextStream& out); // shootingdemo.cpp
 
 int main(int argc, char** argv)
@@ -106,6 +107,7 @@ int main(int argc, char** argv)
     saveReportPages(screens, dir, out);
     saveShootingReportPages(screens, dir, out);
     saveSpecialClassScreens(screens, dir, out);
+    saveCardScreens(screens, dir, out);
     saveUpgradeWindow(screens, dir, out);
     SaveUtilitiesPrintout(screens, dir, out);
     program.closing = true;

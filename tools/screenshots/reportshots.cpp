@@ -31,7 +31,8 @@ void saveReportPages(core::Screens& screens, const QString& dir, QTextStream& ou
     platform::Printer& printer = platform::Printer::instance();
     const int selected = printer.printerIndex();
     printer.setPrinterIndex(0);
-    for (int kind = 1; kind <= ReportKind::Count; ++kind) {
+    // Score cards, masks and the target sheet have their own pages (cardshots.cpp).
+    for (int kind = 1; kind <= ReportKind::CountyClassResults; ++kind) {
         if (!PrintJudgingReport(program.data(), contest, kind, selections, printer))
             continue;
         const QString pdf = platform::Drives::resolve(platform::Printer::builtInPdfFile(ReportJobTitle(kind)));

@@ -32,6 +32,9 @@ bool PrintJudgingReport(core::DataMaster& data, const QString& contestKey, int k
     case ReportKind::AwardResults: PrintAwardResults(context); break;
     case ReportKind::ContestParameters: PrintContestParameters(context); break;
     case ReportKind::GroupsList: PrintGroupsList(context); break;
+    case ReportKind::ScoreCards: PrintScoreCards(context); break;
+    case ReportKind::TargetSheet: PrintTargetSheet(context); break;
+    case ReportKind::AnswerMask: PrintAnswerMask(context); break;
     }
     printer.endDocument();
     return true;

@@ -18,6 +18,9 @@ QString ReportJobTitle(int kind)
     case ReportKind::ContestParameters: return QStringLiteral("Contest Parameters");
     case ReportKind::GroupsList: return QStringLiteral("Groups List");
     case ReportKind::CountyClassResults: return QStringLiteral("Class Results by County");
+    case ReportKind::ScoreCards: return QStringLiteral("Score Cards");
+    case ReportKind::TargetSheet: return QStringLiteral("Scanner Target Sheet");
+    case ReportKind::AnswerMask: return QStringLiteral("Answer Mask");
     }
     return platform::Printer::defaultTitle();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "judging/scorecards.h"
 #include "output/reportgrid.h"
 
 #include <QString>
@@ -19,8 +20,8 @@ namespace judging {
 namespace ReportKind {
 constexpr int ClassList = 1, AwardList = 2, TeamList = 3, ScoreList = 4, MissingScoreList = 5,
               ClassResults = 6, AwardResults = 7, ContestParameters = 8, GroupsList = 9,
-              CountyClassResults = 10;
-constexpr int Count = 10;
+              CountyClassResults = 10, ScoreCards = 11, TargetSheet = 12, AnswerMask = 13;
+constexpr int Count = 13;
 } // namespace ReportKind
 
 // A class chosen for class results: its key and title, in the order of the list.
@@ -55,6 +56,7 @@ struct ReportSelections
     std::vector<AwardChoice> awards;  // award results
     int ranks = 10;                   // award results: ranks 1..R
     GroupsListChoice groups;          // groups list
+    CardRun cards;                    // score cards and answer masks
 };
 
 // A screen asks its window for a report with this: the kind and what the screen chose.

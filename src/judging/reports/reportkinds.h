@@ -16,5 +16,10 @@ void PrintClassResults(ReportContext& context, int kind);
 void PrintAwardResults(ReportContext& context);
 void PrintContestParameters(ReportContext& context);
 void PrintGroupsList(ReportContext& context);
+// The score cards of selections.cards, by the class type of its style; returns the cards printed.
+int PrintScoreCards(ReportContext& context);
+void PrintTargetSheet(ReportContext& context);
+// The answer mask of the class selections.cards.classKey.
+void PrintAnswerMask(ReportContext& context);
 
 } // namespace judging

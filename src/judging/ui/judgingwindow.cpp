@@ -3,6 +3,8 @@
 #include "core/program.h"
 #include "core/ui/screens.h"
 #include "judging/ui/awardspanel.h"
+#include "judging/ui/carddesignpanel.h"
+#include "judging/ui/cardprintpanel.h"
 #include "judging/ui/classespanel.h"
 #include "judging/ui/contestcodespanel.h"
 #include "judging/ui/contestspanel.h"
@@ -13,6 +15,7 @@
 #include "judging/ui/manualscoringpanel.h"
 #include "judging/ui/questionspanel.h"
 #include "judging/ui/resultspanel.h"
+#include "judging/ui/scannerpanel.h"
 #include "judging/ui/screenreviewpanel.h"
 #include "judging/ui/teamprintpanel.h"
 #include "judging/ui/teamspanel.h"
@@ -66,6 +69,12 @@ JudgingWindow::JudgingWindow(core::Screens& screens)
     addPanel(m_teamPrint, QStringLiteral("teamPrintPanel"));
     m_groups = new GroupsPanel(program(), m_contest);
     addPanel(m_groups, QStringLiteral("groupsPanel"));
+    m_cardDesign = new CardDesignPanel(program());
+    addPanel(m_cardDesign, QStringLiteral("cardDesignPanel"));
+    m_cardPrint = new CardPrintPanel(program(), m_contest);
+    addPanel(m_cardPrint, QStringLiteral("cardPrintPanel"));
+    m_scanner = new ScannerPanel(program(), m_contest);
+    addPanel(m_scanner, QStringLiteral("scannerPanel"));
 
     const ReportStarter starter = [this](int kind, const ReportSelections& selections) {
         startReport(kind, selections);
@@ -76,6 +85,30 @@ JudgingWindow::JudgingWindow(core::Screens& screens)
     m_results->setReportStarter(starter);
     m_teamPrint->setReportStarter(starter);
     m_groups->setReportStarter(starter);
+    m_cardPrint->setReportStarter(starter);
+    connect(m_cardDesign, &CardDesignPanel::exitRequested, this, &JudgingWindow::showPicture);
+    connect(m_cardPrint, &CardPrintPanel::exitRequested, this, &JudgingWindow::showPicture);
+    connect(m_scanner, &ScannerPanel::exitRequested, this, &JudgingWindow::showPicture);
+    connect(m_scanner, &ScannerPanel::scoresChanged, this, [this] {
+        if (!m_contest.presence.scores) {
+            m_contest.presence.scores = true;
+            contestChanged();
+        }
+    });
+    m_scanner->setScoringScreen([this](int classType, const QString& scoreKey, const QString& name) {
+        if (classType == QuestionsClass) {
+            if (!m_questions->openScanner(scoreKey, name))
+                return false;
+            showPanel(m_questions);
+            return true;
+        }
+        MeatsPanel* meats = meatsPanel(classType);
+        if (!meats || !meats->openScanner(scoreKey, name))
+            return false;
+        showPanel(meats);
+        return true;
+    });
+    connect(m_questions, &QuestionsPanel::scannerReturnRequested, this, &JudgingWindow::backToScanner);
     m_contests->setPrintParameters([this] { startReport(ReportKind::ContestParameters, {}); });
     m_teams->setPrintTeamList([this] {
         if (!leaveShownPanel())
@@ -185,12 +218,27 @@ JudgingWindow::JudgingWindow(core::Screens& screens)
     m_scannerMenu = bar->addMenu(QStringLiteral("Scoring - Scanner"));
     m_scannerMenu->setObjectName(QStringLiteral("scannerMenu"));
     m_scannerMenu->menuAction()->setObjectName(QStringLiteral("scannerScoringItem"));
-    addLaterItem(m_scannerMenu, QStringLiteral("Design Score Cards"), QStringLiteral("designCardsItem"),
-                 QStringLiteral("Design Score Cards"));
-    addLaterItem(m_scannerMenu, QStringLiteral("Print Score Cards"), QStringLiteral("printCardsItem"),
-                 QStringLiteral("Print Score Cards"));
-    addLaterItem(m_scannerMenu, QStringLiteral("Scan Score Cards"), QStringLiteral("scanCardsItem"),
-                 QStringLiteral("Scan Score Cards"));
+    connect(addItem(m_scannerMenu, QStringLiteral("Design Score Cards"), QStringLiteral("designCardsItem")),
+            &QAction::triggered, this, [this] {
+                if (!leaveShownPanel())
+                    return;
+                m_cardDesign->open();
+                showPanel(m_cardDesign);
+            });
+    connect(addItem(m_scannerMenu, QStringLiteral("Print Score Cards"), QStringLiteral("printCardsItem")),
+            &QAction::triggered, this, [this] {
+                if (!leaveShownPanel())
+                    return;
+                m_cardPrint->open();
+                showPanel(m_cardPrint);
+            });
+    connect(addItem(m_scannerMenu, QStringLiteral("Scan Score Cards"), QStringLiteral("scanCardsItem")),
+            &QAction::triggered, this, [this] {
+                if (!leaveShownPanel())
+                    return;
+                showPanel(m_scanner);
+                m_scanner->open();
+            });
     m_resultsItem = addItem(nullptr, QStringLiteral("Results"), QStringLiteral("resultsItem"));
     connect(m_resultsItem, &QAction::triggered, this, [this] {
         if (!leaveShownPanel())
@@ -235,25 +283,10 @@ void JudgingWindow::runReport(int kind)
     program().pendingReportKind = 0;
 }
 
-QString JudgingWindow::laterScreenMessage(const QString& screen)
-{
-    return QStringLiteral("The ") + screen + QStringLiteral(" screen comes in a later version of this build.");
-}
-
 QAction* JudgingWindow::addItem(QMenu* menu, const QString& text, const QString& name)
 {
     QAction* action = menu ? menu->addAction(text) : menuBar()->addAction(text);
     action->setObjectName(name);
-    return action;
-}
-
-QAction* JudgingWindow::addLaterItem(QMenu* menu, const QString& text, const QString& name, const QString& screen)
-{
-    QAction* action = addItem(menu, text, name);
-    connect(action, &QAction::triggered, this, [this, screen] {
-        if (leaveShownPanel())
-            platform::Dialogs::information(laterScreenMessage(screen));
-    });
     return action;
 }
 
@@ -278,6 +311,12 @@ bool JudgingWindow::leaveShownPanel()
     if (panels()->currentWidget() == m_manual)
         m_manual->flushPendingSave();
     return true;
+}
+
+void JudgingWindow::backToScanner()
+{
+    showPanel(m_scanner);
+    m_scanner->screenReturned();
 }
 
 void JudgingWindow::hideEvent(QHideEvent* event)
@@ -349,6 +388,7 @@ void JudgingWindow::connectIdentification()
             showPanel(m_manual);
             m_manual->identificationCancelled();
         });
+        connect(meats, &MeatsPanel::scannerReturnRequested, this, &JudgingWindow::backToScanner);
     }
 }
 

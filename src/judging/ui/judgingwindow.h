@@ -12,6 +12,8 @@ class QMenu;
 namespace judging {
 
 class AwardsPanel;
+class CardDesignPanel;
+class CardPrintPanel;
 class ClassesPanel;
 class ContestCodesPanel;
 class GroupsPanel;
@@ -22,6 +24,7 @@ class ManualScoringPanel;
 class QuestionsPanel;
 class ContestsPanel;
 class ResultsPanel;
+class ScannerPanel;
 class ScreenReviewPanel;
 class TeamPrintPanel;
 class TeamsPanel;
@@ -53,15 +56,15 @@ public:
     ResultsPanel* resultsPanel() const { return m_results; }
     ScreenReviewPanel* screenReviewPanel() const { return m_review; }
     TeamPrintPanel* teamPrintPanel() const { return m_teamPrint; }
+    CardDesignPanel* cardDesignPanel() const { return m_cardDesign; }
+    CardPrintPanel* cardPrintPanel() const { return m_cardPrint; }
+    ScannerPanel* scannerPanel() const { return m_scanner; }
 
     // A screen's print button: keeps what the screen chose and asks for the destination, which
     // then runs the report.
     void startReport(int kind, const ReportSelections& selections);
     // The destination was chosen: prints the pending report on the selected printer.
     void runReport(int kind);
-
-    // The message a menu item of a screen not built yet shows.
-    static QString laterScreenMessage(const QString& screen);
 
 public slots:
     // Publishes the current contest key and sets the menu items by the contest.
@@ -72,8 +75,9 @@ protected:
 
 private:
     void connectIdentification();
+    // A questions or meats screen opened by the scanner is done.
+    void backToScanner();
     QAction* addItem(QMenu* menu, const QString& text, const QString& name);
-    QAction* addLaterItem(QMenu* menu, const QString& text, const QString& name, const QString& screen);
     // The shown panel agrees to be left (an entry being edited is saved first).
     bool leaveShownPanel() override;
 
@@ -94,6 +98,9 @@ private:
     ResultsPanel* m_results;
     ScreenReviewPanel* m_review;
     TeamPrintPanel* m_teamPrint;
+    CardDesignPanel* m_cardDesign;
+    CardPrintPanel* m_cardPrint;
+    ScannerPanel* m_scanner;
     ReportSelections m_reportSelections;
     QAction* m_teamsItem = nullptr;
     QAction* m_groupsItem = nullptr;

@@ -1,6 +1,7 @@
 #include "pdftools.h"
 
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 
 namespace pdftools {
@@ -73,6 +74,29 @@ QByteArray streamData(const QString& file, int objectNumber)
     return run(QStringLiteral("qpdf"), {QStringLiteral("--show-object=%1").arg(objectNumber),
                                         QStringLiteral("--filtered-stream-data"), file})
         .output;
+}
+
+QStringList barcodes(const QString& file, int page, int dpi)
+{
+    QTemporaryDir dir;
+    const QString number = QString::number(page);
+    const QString image = dir.filePath(QStringLiteral("page"));
+    const Result raster = run(QStringLiteral("pdftoppm"),
+                              {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"), QStringLiteral("-png"),
+                               QStringLiteral("-singlefile"), QStringLiteral("-f"), number, QStringLiteral("-l"), number,
+                               file, image});
+    if (!raster.ok)
+        return {QStringLiteral("pdftoppm failed: ") + QString::fromUtf8(raster.output)};
+    // zbarimg exits with 4 when it finds nothing: then the list is empty.
+    QProcess zbar;
+    zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("-q"), image + QStringLiteral(".png")});
+    if (!zbar.waitForFinished(60000))
+        return {QStringLiteral("zbarimg did not run")};
+    QStringList found;
+    for (const QByteArray& line : zbar.readAllStandardOutput().split('\n'))
+        if (!line.trimmed().isEmpty())
+            found << QString::fromUtf8(line.trimmed());
+    return found;
 }
 
 } // namespace pdftools

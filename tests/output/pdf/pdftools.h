@@ -39,4 +39,7 @@ QStringList layoutLines(const QString& file, int page = 0, const QString& pageMa
 // The decoded data of a stream object, as qpdf reads it.
 QByteArray streamData(const QString& file, int objectNumber);
 
+// The bar codes zbarimg reads on a page rasterised by pdftoppm, as "CODE-128:data" lines.
+QStringList barcodes(const QString& file, int page, int dpi = 300);
+
 } // namespace pdftools
