@@ -384,7 +384,7 @@ bool UpgradeTable(DataMaster& data, const InstallPaths& paths, const TableChange
     }
     show(32);
     // The whole new file takes the old one's place in one step.
-    if (!Files::rename(temporary, current)) {
+    if (!Files::replaceDurably(temporary, current)) {
         Files::remove(temporary);
         throw platform::FileError(QStringLiteral("Cannot replace the table file \"%1\".").arg(current));
     }

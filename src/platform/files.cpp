@@ -152,6 +152,19 @@ QString systemError()
 }
 } // namespace
 
+bool Files::replaceDurably(const QString& from, const QString& to)
+{
+    {
+        QFile done(Drives::resolve(from));
+        if (done.open(QIODevice::ReadWrite))
+            ::fsync(done.handle());
+    }
+    if (!rename(from, to))
+        return false;
+    syncFolder(QFileInfo(Drives::resolve(to)).absolutePath());
+    return true;
+}
+
 void Files::replaceFolder(const QString& staging, const QString& target, const QString& previous)
 {
     const QByteArray from = hostName(staging), to = hostName(target), aside = hostName(previous);

@@ -29,6 +29,9 @@ public:
     // A folder with everything in it; true when it is gone (or was never there).
     static bool removeFolder(const QString& path);
     static bool rename(const QString& from, const QString& to);
+    // Renames a finished file over `to` once its bytes are on the disk, and makes the rename
+    // itself durable, so a power cut leaves the old file or the whole new one.
+    static bool replaceDurably(const QString& from, const QString& to);
 
     // Creates an empty file only when none exists; false when it existed or cannot be made.
     static bool createExclusive(const QString& path);
