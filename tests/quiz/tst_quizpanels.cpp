@@ -592,6 +592,8 @@ void TestQuizPanels::prepareAndPrint()
     PracticeQuizPanel panel(f.program, PracticeQuizPanel::Kind::Practice);
     QList<SheetJob> jobs;
     panel.setSheetPrinter([&](const QList<SheetJob>& run) { jobs.append(run); });
+    QList<SheetJob> previewed;
+    panel.setSheetPreviewer([&](const QList<SheetJob>& run) { previewed.append(run); });
     show(&panel);
     chooseSources(panel, {0, 1}, QStringLiteral("3"));
     click(&panel, QStringLiteral("buildPool"));
@@ -605,6 +607,7 @@ void TestQuizPanels::prepareAndPrint()
     QVERIFY(panel.prepared());
     QVERIFY(!child<QPushButton>(&panel, QStringLiteral("prepareQuiz"))->isEnabled());
     QVERIFY(!child<QPushButton>(&panel, QStringLiteral("printQuiz"))->isEnabled()); // no copies yet
+    QVERIFY(!child<QPushButton>(&panel, QStringLiteral("previewQuiz"))->isEnabled());
 
     QStringList drawn = panel.drawnQuiz();
     QCOMPARE(drawn.size(), 3);
@@ -626,8 +629,16 @@ void TestQuizPanels::prepareAndPrint()
     QCOMPARE(copies->value(), 0);
     copies->setValue(5);
     QVERIFY(child<QPushButton>(&panel, QStringLiteral("printQuiz"))->isEnabled());
+    // The preview gets the sheets the print button prints.
+    click(&panel, QStringLiteral("previewQuiz"));
     click(&panel, QStringLiteral("printQuiz"));
     QCOMPARE(jobs.size(), 6);
+    QCOMPARE(previewed.size(), 6);
+    for (int i = 0; i < 6; ++i) {
+        QCOMPARE(previewed[i].title, jobs[i].title);
+        QCOMPARE(previewed[i].pages.size(), jobs[i].pages.size());
+        QCOMPARE(previewed[i].pages.first().first().text, jobs[i].pages.first().first().text);
+    }
     for (int i = 0; i < 5; ++i)
         QCOMPARE(jobs[i].pages.first().first().text, QStringLiteral("[Practice - QUESTIONS]  Round 1"));
     QCOMPARE(jobs[5].pages.first().first().text, QStringLiteral("[Practice - ANSWERS]  Round 1"));
