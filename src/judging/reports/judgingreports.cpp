@@ -32,6 +32,7 @@ bool PrintJudgingReport(core::DataMaster& data, const QString& contestKey, int k
     case ReportKind::AwardResults: PrintAwardResults(context); break;
     case ReportKind::ContestParameters: PrintContestParameters(context); break;
     case ReportKind::GroupsList: PrintGroupsList(context); break;
+    case ReportKind::PlacingHistogram: PrintPlacingHistograms(context); break;
     }
     printer.endDocument();
     return true;

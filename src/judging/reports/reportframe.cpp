@@ -18,6 +18,7 @@ QString ReportJobTitle(int kind)
     case ReportKind::ContestParameters: return QStringLiteral("Contest Parameters");
     case ReportKind::GroupsList: return QStringLiteral("Groups List");
     case ReportKind::CountyClassResults: return QStringLiteral("Class Results by County");
+    case ReportKind::PlacingHistogram: return QStringLiteral("Placing Histogram");
     }
     return platform::Printer::defaultTitle();
 }

@@ -19,8 +19,8 @@ namespace judging {
 namespace ReportKind {
 constexpr int ClassList = 1, AwardList = 2, TeamList = 3, ScoreList = 4, MissingScoreList = 5,
               ClassResults = 6, AwardResults = 7, ContestParameters = 8, GroupsList = 9,
-              CountyClassResults = 10;
-constexpr int Count = 10;
+              CountyClassResults = 10, PlacingHistogram = 11;
+constexpr int Count = 11;
 } // namespace ReportKind
 
 // A class chosen for class results: its key and title, in the order of the list.

@@ -16,5 +16,7 @@ void PrintClassResults(ReportContext& context, int kind);
 void PrintAwardResults(ReportContext& context);
 void PrintContestParameters(ReportContext& context);
 void PrintGroupsList(ReportContext& context);
+// One page per chosen regular class.
+void PrintPlacingHistograms(ReportContext& context);
 
 } // namespace judging

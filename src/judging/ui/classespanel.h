@@ -53,6 +53,8 @@ signals:
     void officialQuestionsRequested(const QString& classKey);
     // "Enter / View Official Keep /Cull Judging" for the loaded class.
     void officialKeepCullRequested(const QString& classKey);
+    // "Placing Histogram...": the class shown, when there is one.
+    void histogramRequested(const QString& classKey);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -8,6 +8,7 @@
 #include "judging/ui/contestspanel.h"
 #include "judging/ui/keepcullpanel.h"
 #include "judging/ui/manualscoringpanel.h"
+#include "judging/ui/placinghistogrampanel.h"
 #include "judging/ui/questionspanel.h"
 #include "judging/ui/resultspanel.h"
 #include "judging/ui/screenreviewpanel.h"
@@ -53,6 +54,8 @@ JudgingWindow::JudgingWindow(core::Screens& screens)
     addPanel(m_review, QStringLiteral("screenReviewPanel"));
     m_teamPrint = new TeamPrintPanel(program(), m_contest);
     addPanel(m_teamPrint, QStringLiteral("teamPrintPanel"));
+    m_histogram = new PlacingHistogramPanel(program(), m_contest);
+    addPanel(m_histogram, QStringLiteral("placingHistogramPanel"));
 
     const ReportStarter starter = [this](int kind, const ReportSelections& selections) {
         startReport(kind, selections);
@@ -62,6 +65,19 @@ JudgingWindow::JudgingWindow(core::Screens& screens)
     m_manual->setReportStarter(starter);
     m_results->setReportStarter(starter);
     m_teamPrint->setReportStarter(starter);
+    m_histogram->setReportStarter(starter);
+    const auto openHistogram = [this](QWidget* from, const QString& classKey) {
+        m_histogramReturn = from;
+        m_histogram->open(classKey);
+        showPanel(m_histogram);
+    };
+    connect(m_classes, &ClassesPanel::histogramRequested, this,
+            [this, openHistogram](const QString& key) { openHistogram(m_classes, key); });
+    connect(m_results, &ResultsPanel::histogramRequested, this,
+            [this, openHistogram](const QString& key) { openHistogram(m_results, key); });
+    connect(m_histogram, &PlacingHistogramPanel::returnRequested, this, [this] {
+        showPanel(m_histogramReturn ? m_histogramReturn : m_classes);
+    });
     m_contests->setPrintParameters([this] { startReport(ReportKind::ContestParameters, {}); });
     m_teams->setPrintTeamList([this] {
         if (!leaveShownPanel())

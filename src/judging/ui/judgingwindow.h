@@ -16,6 +16,7 @@ class ClassesPanel;
 class ContestCodesPanel;
 class KeepCullPanel;
 class ManualScoringPanel;
+class PlacingHistogramPanel;
 class QuestionsPanel;
 class ContestsPanel;
 class ResultsPanel;
@@ -45,6 +46,7 @@ public:
     ResultsPanel* resultsPanel() const { return m_results; }
     ScreenReviewPanel* screenReviewPanel() const { return m_review; }
     TeamPrintPanel* teamPrintPanel() const { return m_teamPrint; }
+    PlacingHistogramPanel* placingHistogramPanel() const { return m_histogram; }
 
     // A screen's print button: keeps what the screen chose and asks for the destination, which
     // then runs the report.
@@ -80,6 +82,8 @@ private:
     ResultsPanel* m_results;
     ScreenReviewPanel* m_review;
     TeamPrintPanel* m_teamPrint;
+    PlacingHistogramPanel* m_histogram;
+    QWidget* m_histogramReturn = nullptr; // the screen that opened the histogram
     ReportSelections m_reportSelections;
     QAction* m_teamsItem = nullptr;
     QAction* m_groupsItem = nullptr;
