@@ -204,7 +204,7 @@ void TestScreenReview::explainsTheSelectedMembersPlacings()
     QCOMPARE(f.grid()->currentRow(), 0);
     QCOMPARE(f.panel->explanation(),
              QStringLiteral("Placings of ST 101a  Ann Avery<br><b>Class 001  Title 1</b>: Official A 1234, entry B "
-                            "1243, cuts 2, 3, 1; 4 over 3 (official 3 over 4): cut 3 = 1; Score 50 - 1 = 49"));
+                            "1243, cuts 2, 3, 1; 4 over 3 (official 3 over 4): cut 3 = 1; Score 50 - 1 = 49."));
     // The arrow keys move to the next member; an empty entry has nothing to explain.
     f.grid()->setFocus();
     QTest::keyClick(f.grid(), Qt::Key_Down);

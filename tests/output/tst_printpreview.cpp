@@ -114,6 +114,7 @@ private slots:
     void printFromThePreview();
     void pdfFromThePreview();
     void closingPrintsNothing();
+    void printerThatCannotStartKeepsThePreview();
 };
 
 // Recording and sending the recording gives the printer exactly what the report gives it.
@@ -258,6 +259,22 @@ void TestPrintPreview::closingPrintsNothing()
     QCOMPARE(d->sent(), PrintPreviewDialog::Sent::Nothing);
     QVERIFY(f.printer.documents.isEmpty());
     QVERIFY(platform::ShellOpen::recorded().isEmpty());
+}
+
+void TestPrintPreview::printerThatCannotStartKeepsThePreview()
+{
+    Fixture f;
+    PrintPreviewDialog* d = f.previewOf(7);
+    QVERIFY(d);
+    f.printer.refuseDocuments = true;
+    part<QPushButton>(d, "printButton")->click();
+    QCOMPARE(f.env.dialogs.texts().size(), 1);
+    QVERIFY(d->isVisible());
+    QCOMPARE(d->sent(), PrintPreviewDialog::Sent::Nothing);
+    // Saved as PDF instead.
+    part<QPushButton>(d, "pdfButton")->click();
+    QCOMPARE(d->sent(), PrintPreviewDialog::Sent::Pdf);
+    QCOMPARE(f.printer.documents.size(), 1);
 }
 
 QTEST_MAIN(TestPrintPreview)

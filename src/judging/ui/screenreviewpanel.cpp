@@ -221,8 +221,12 @@ void ScreenReviewPanel::explainSelected()
         if (x.kind == PlacingExplanation::Nothing)
             continue;
         const QString heading = QStringLiteral("Class ") + c.number + QStringLiteral("  ") + c.title;
+        QStringList lines = x.lines();
+        for (QString& l : lines)
+            if (l.endsWith(QLatin1Char('.')))
+                l.chop(1); // the lines run on, one after the other
         out << QStringLiteral("<b>") + heading.toHtmlEscaped() + QStringLiteral("</b>: ") +
-                   x.lines().join(QStringLiteral("; ")).toHtmlEscaped();
+                   lines.join(QStringLiteral("; ")).toHtmlEscaped() + QLatin1Char('.');
     }
     const QString who = m_shown.entry.levelCode + QLatin1Char(' ') + m.contestant + QStringLiteral("  ") + m.name;
     if (out.isEmpty())

@@ -203,8 +203,10 @@ void PrintPreviewDialog::sendToPrinter()
     Printer& printer = Printer::instance();
     // The printer the pages were laid out for.
     printer.setPrinterIndex(first->printerIndex);
-    if (m_job.sendTo(printer) > 0)
-        m_sent = Sent::Printer;
+    // A printer that could not start has said so; the preview stays for another try or the PDF.
+    if (m_job.sendTo(printer) == 0)
+        return;
+    m_sent = Sent::Printer;
     accept();
 }
 
@@ -216,8 +218,6 @@ void PrintPreviewDialog::sendToPdf()
     const int before = printer.printerIndex();
     printer.setPrinterIndex(m_pdfPrinterIndex);
     const int sent = m_job.sendTo(printer);
-    if (sent > 0)
-        m_sent = Sent::Pdf;
     // The built-in printer's files are opened once written, as a report to it would be.
     if (printer.builtInPdfSelected())
         for (int d = 0; d < sent; ++d) {
@@ -226,6 +226,9 @@ void PrintPreviewDialog::sendToPdf()
                 platform::ShellOpen::open(file);
         }
     printer.setPrinterIndex(before);
+    if (sent == 0)
+        return;
+    m_sent = Sent::Pdf;
     accept();
 }
 
