@@ -1,6 +1,7 @@
 #include "core/datamaster.h"
 #include "core/program.h"
 #include "core/ui/screens.h"
+#include "output/ui/printpreviewdialog.h"
 #include "platform/printerrecorder.h"
 #include "quiz/questionbank.h"
 #include "quiz/quizfields.h"
@@ -779,8 +780,21 @@ void TestQuizPanels::windowPrintsThePracticeQuiz()
     click(&panel, QStringLiteral("printHintSheet"));
     click(&panel, QStringLiteral("prepareQuiz"));
     child<QSpinBox>(&panel, QStringLiteral("copies"))->setValue(2);
-    click(&panel, QStringLiteral("printQuiz"));
 
+    // The preview shows the three jobs' pages and prints nothing until asked.
+    click(&panel, QStringLiteral("previewQuiz"));
+    auto* preview = qobject_cast<output::PrintPreviewDialog*>(QApplication::activeModalWidget());
+    QVERIFY(preview);
+    QCOMPARE(int(preview->job().documents.size()), 3);
+    QCOMPARE(preview->pageCount(), 3);
+    QVERIFY(printer.documents.isEmpty());
+    click(preview, QStringLiteral("printButton"));
+    const QString previewed = printer.dump();
+    QCOMPARE(printer.documents.size(), 3);
+    printer.clear();
+
+    click(&panel, QStringLiteral("printQuiz"));
+    QCOMPARE(printer.dump(), previewed);
     QCOMPARE(printer.documents.size(), 3);
     QCOMPARE(printer.documents[1].title, QStringLiteral("Quiz Questions 2"));
     QCOMPARE(printer.documents[2].title, QStringLiteral("Quiz Hints"));
