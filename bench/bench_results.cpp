@@ -10,6 +10,7 @@
 #include "judging/reports/judgingreports.h"
 #include "platform/printerdevice.h"
 #include "platform/printerrecorder.h"
+#include "platform/printjob.h"
 #include "testenv.h"
 
 #include <QGuiApplication>
@@ -143,6 +144,40 @@ void BM_AwardResultsPdf(benchmark::State& state)
         PrintJudgingReport(c.data, contestKey, ReportKind::AwardResults, c.selections, printer);
 }
 BENCHMARK(BM_AwardResultsPdf)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// What "Preview..." costs before the first page shows: the report recorded for the built-in
+// PDF printer (its own text widths) and its first page drawn at the size of a fitted page.
+void BM_AwardResultsPreview(benchmark::State& state)
+{
+    StateContest& c = contest();
+    platform::PrinterDevice printer;
+    printer.setPrinterIndex(0);
+    for (auto _ : state) {
+        platform::JobRecorder recorder(printer);
+        PrintJudgingReport(c.data, contestKey, ReportKind::AwardResults, c.selections, recorder);
+        benchmark::DoNotOptimize(recorder.job().renderPage(0, 0.13));
+    }
+}
+BENCHMARK(BM_AwardResultsPreview)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// "PDF" from the preview: the recording sent to the built-in PDF printer; beside
+// BM_AwardResultsPdf, which produces the report straight onto it.
+void BM_AwardResultsPreviewToPdf(benchmark::State& state)
+{
+    StateContest& c = contest();
+    platform::PrinterDevice printer;
+    printer.setPrinterIndex(0);
+    platform::PrintJob job;
+    {
+        platform::JobRecorder recorder(printer);
+        PrintJudgingReport(c.data, contestKey, ReportKind::AwardResults, c.selections, recorder);
+        job = recorder.job();
+    }
+    state.counters["pages"] = job.pageCount();
+    for (auto _ : state)
+        job.sendTo(printer);
+}
+BENCHMARK(BM_AwardResultsPreviewToPdf)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 } // namespace
 

@@ -30,6 +30,11 @@ void Printer::install(Printer* printer)
     installed() = printer;
 }
 
+Printer* Printer::replacement()
+{
+    return installed();
+}
+
 QString Printer::printerName() const
 {
     const QStringList names = printers();

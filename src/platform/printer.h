@@ -51,6 +51,8 @@ public:
     // Printable page of the selected printer in its orientation, in device units.
     virtual int pageWidth() = 0;
     virtual int pageHeight() = 0;
+    // Device units per inch of the selected printer, for drawing its fonts anywhere else.
+    virtual int resolution() { return 600; }
 
     // Starts a print job on its first page with the default font (Arial 10), a black pen one
     // unit wide and no brush. When the printer cannot start, the user is told and false comes
@@ -83,6 +85,8 @@ public:
     static Printer& instance();
     // Installs a replacement (tests); nullptr goes back to the real printers. Not owned.
     static void install(Printer* printer);
+    // The installed replacement, nullptr when the real printers serve.
+    static Printer* replacement();
 
 protected:
     // Opens the job on the selected printer, titled documentTitle(); false when it cannot.

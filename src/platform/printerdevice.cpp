@@ -14,7 +14,6 @@
 
 namespace platform {
 
-namespace {
 QFont toQFont(const PrintFont& f)
 {
     QFont font(f.name);
@@ -25,7 +24,6 @@ QFont toQFont(const PrintFont& f)
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
-} // namespace
 
 PrinterDevice::PrinterDevice()
 {
@@ -86,6 +84,11 @@ int PrinterDevice::pageWidth()
 int PrinterDevice::pageHeight()
 {
     return device().height();
+}
+
+int PrinterDevice::resolution()
+{
+    return device().resolution();
 }
 
 bool PrinterDevice::printing() const

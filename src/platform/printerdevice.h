@@ -11,6 +11,9 @@ class QPrinter;
 
 namespace platform {
 
+// The font a printer face, size and style is drawn with, on paper and in the preview alike.
+QFont toQFont(const PrintFont& font);
+
 // The real printers: the built-in PDF printer at index 0, then the printers of the system
 // (QPrinterInfo), the system's default selected (the built-in one when there is none). Paints
 // with QPainter on a QPrinter.
@@ -35,6 +38,7 @@ public:
     Orientation orientation() const override { return m_orientation; }
     int pageWidth() override;
     int pageHeight() override;
+    int resolution() override;
     void newPage() override;
     void endDocument() override;
     bool printing() const override;

@@ -55,15 +55,21 @@ bool printJob(const SheetJob& job, platform::Printer& printer)
 }
 } // namespace
 
-int PrintSheets(const QList<SheetJob>& jobs, platform::Printer& printer)
+int DrawSheets(const QList<SheetJob>& jobs, platform::Printer& printer)
 {
-    const bool toPdf = printer.builtInPdfSelected();
     int printed = 0;
     for (const SheetJob& job : jobs) {
         if (!printJob(job, printer))
             break;
         ++printed;
     }
+    return printed;
+}
+
+int PrintSheets(const QList<SheetJob>& jobs, platform::Printer& printer)
+{
+    const bool toPdf = printer.builtInPdfSelected();
+    const int printed = DrawSheets(jobs, printer);
     if (toPdf) {
         for (int i = 0; i < printed; ++i) {
             const QString file = platform::Printer::builtInPdfFile(jobs.at(i).title);

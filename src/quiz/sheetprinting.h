@@ -31,5 +31,7 @@ QList<SheetJob> SheetJobs(const DrawnQuiz& quiz, const SheetOptions& options, co
 // ends the run, so the user is told once. When the jobs went to the built-in PDF printer, the
 // files written are opened afterwards. Returns the number of jobs printed.
 int PrintSheets(const QList<SheetJob>& jobs, platform::Printer& printer = platform::Printer::instance());
+// The same without opening any file afterwards: for recording the sheets for the preview.
+int DrawSheets(const QList<SheetJob>& jobs, platform::Printer& printer = platform::Printer::instance());
 
 } // namespace quiz

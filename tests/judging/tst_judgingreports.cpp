@@ -7,7 +7,9 @@
 #include "judgingfixture.h"
 #include "output/outputdestination.h"
 #include "output/ui/outputdestinationwindow.h"
+#include "output/ui/printpreviewdialog.h"
 #include "panelkit.h"
+#include "platform/files.h"
 #include "platform/printer.h"
 #include "platform/printerrecorder.h"
 #include "platform/shellopen.h"
@@ -152,6 +154,75 @@ private slots:
         QVERIFY(page.contains(QStringLiteral("237")));
         QVERIFY(page.indexOf(QStringLiteral("268")) < page.indexOf(QStringLiteral("237")));
         QVERIFY(page.contains(QStringLiteral("Marvolen 2006")));
+    }
+
+    // Thirteen classes print an A and a B page: the preview shows both, and its Print sends
+    // what the printer button sends.
+    void classResultsPreviewedThenPrinted()
+    {
+        judgingtest::ContestFixture f;
+        for (int c = 1; c <= 13; ++c)
+            f.addClass(c, QStringLiteral("Class %1").arg(c));
+        f.addEntry(1, 1, QStringLiteral("Adams County"), {"Ann Adams"});
+        f.addScore(13, QStringLiteral("101a"), QStringLiteral("A"), 50);
+        f.select();
+        platform::PrinterRecorder printer;
+        Windows windows(f);
+        ResultsPanel* results = windows.judging->resultsPanel();
+        const auto ask = [&] {
+            results->open();
+            for (const char* name : {"listClasses", "selectionAll", "allContestants", "processToPrinter"})
+                click(results, QString::fromLatin1(name));
+            QVERIFY(windows.destination.isVisible());
+        };
+        ask();
+        QTest::mouseClick(windows.destination.printerButton(), Qt::LeftButton);
+        const QString direct = printer.dump();
+        QCOMPARE(printer.documents.size(), 1);
+        QCOMPARE(printer.documents[0].pages, 2);
+        printer.clear();
+
+        ask();
+        QTest::mouseClick(windows.destination.previewButton(), Qt::LeftButton);
+        auto* preview = qobject_cast<output::PrintPreviewDialog*>(QApplication::activeModalWidget());
+        QVERIFY(preview);
+        QVERIFY(printer.documents.isEmpty());
+        QCOMPARE(preview->pageCount(), 2);
+        QCOMPARE(preview->pageText(), QStringLiteral("Page 1 of 2"));
+        QCOMPARE(preview->job().documents[0].orientation, Printer::Orientation::Landscape);
+        click(preview, QStringLiteral("printButton"));
+        QCOMPARE(printer.dump(), direct);
+    }
+
+    // From the preview to the real built-in PDF printer: the file is written and opened.
+    void awardResultsPreviewToPdf()
+    {
+        judgingtest::ContestFixture f(4, 3);
+        f.addClass(1, QStringLiteral("Market Steers"));
+        f.addEntry(1, 1, QStringLiteral("Adams County"), {"Ann Adams", "Bob Baker"});
+        f.addScore(1, QStringLiteral("101a"), QStringLiteral("A"), 45);
+        f.addScore(1, QStringLiteral("101b"), QStringLiteral("A"), 50);
+        f.addAward(QStringLiteral("ST"), QStringLiteral("001"), QStringLiteral("Senior Teams"), QStringLiteral("ALL"));
+        f.select();
+        Windows windows(f);
+        ResultsPanel* results = windows.judging->resultsPanel();
+        results->open();
+        click(results, QStringLiteral("listAwards"));
+        click(results, QStringLiteral("selectionAll"));
+        click(results, QStringLiteral("processAwards"));
+        QTest::mouseClick(windows.destination.previewButton(), Qt::LeftButton);
+        auto* preview = qobject_cast<output::PrintPreviewDialog*>(QApplication::activeModalWidget());
+        QVERIFY(preview);
+        const QString pdf = Printer::builtInPdfFile(QStringLiteral("Award Results"));
+        QVERIFY(!platform::Files::exists(pdf));
+        click(preview, QStringLiteral("pdfButton"));
+        QCOMPARE(platform::ShellOpen::recorded(), QStringList{pdf});
+        QCOMPARE(Printer::instance().printerIndex(), f.program.startupPrinterIndex);
+        const pdftools::Result text =
+            pdftools::run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), f.env.host(pdf), QStringLiteral("-")});
+        QVERIFY2(QString::fromUtf8(text.output).simplified().contains(
+                     QStringLiteral("Contest LS121026 [District Livestock] ST Award 001 Senior Teams Results...")),
+                 text.output.constData());
     }
 };
 

@@ -100,6 +100,7 @@ private slots:
     void levelsAndOrders();
     void placingByKeyboard();
     void placingKeysRefused();
+    void explanationBesideTheScore();
     void zeroAndButtons();
     void reselectKeepsAPendingPlacing();
     void pendingPlacingIsStored_data();
@@ -216,6 +217,38 @@ void TestManualScoring::placingByKeyboard()
     QCOMPARE(f.focused(), QStringLiteral("reselectClass"));
     QVERIFY(!child<QPushButton>(f.p(), "letterA")->isEnabled());
     QVERIFY(f.contest.presence.scores);
+}
+
+// The explanation follows the placing in the entry box and is there without a mouse.
+void TestManualScoring::explanationBesideTheScore()
+{
+    Fixture f;
+    f.build(placing, {"JI"}, 1);
+    QTRY_COMPARE(f.focused(), QStringLiteral("entry"));
+    auto* label = child<QLabel>(f.p(), "placingExplanation");
+    QVERIFY(!label->isVisible());
+    f.key("c");
+    const QString expected = QStringLiteral("Official A 1234, entry C 1324, cuts 2, 3, 1\n"
+                                            "3 over 2 (official 2 over 3): cut 2 = 3\n"
+                                            "Score 50 - 3 = 47");
+    QCOMPARE(label->text(), expected);
+    QVERIFY(label->isVisible());
+    QCOMPARE(box(f.p(), "hormelScore")->toolTip(), expected);
+    // Saved and on to the next contestant, who has no placing yet.
+    QTRY_COMPARE(f.panel->scoreKey(), placing + "JI602a");
+    QCOMPARE(label->text(), QString());
+    QVERIFY(!label->isVisible());
+    // Picking the scored contestant again shows the stored placing explained.
+    clickLine(f.list(), 0);
+    QCOMPARE(f.panel->explanation(), expected);
+    click(f.p(), "zero1");
+    QCOMPARE(f.panel->explanation(), QStringLiteral("Entry 0 scores 0."));
+    // Other class types have nothing to explain.
+    click(f.p(), "reselectClass");
+    QVERIFY(!label->isVisible());
+    f.build(reasons, {"JI"}, 1);
+    click(f.p(), "scoreSelected");
+    QCOMPARE(f.panel->explanation(), QString());
 }
 
 void TestManualScoring::placingKeysRefused()

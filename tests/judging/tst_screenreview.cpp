@@ -75,6 +75,7 @@ private slots:
     void cellsTotalsAndTheLastNamedMember();
     void classesBeyondTwelveInTheSecondGrid();
     void returnAsksToLeave();
+    void explainsTheSelectedMembersPlacings();
 };
 
 void TestScreenReview::entriesInOrderWithPriorAndNext()
@@ -188,6 +189,31 @@ void TestScreenReview::returnAsksToLeave()
     QSignalSpy spy(f.panel.get(), &ScreenReviewPanel::returnRequested);
     click(f.p(), QStringLiteral("returnButton"));
     QCOMPARE(spy.count(), 1);
+}
+
+void TestScreenReview::explainsTheSelectedMembersPlacings()
+{
+    Fixture f;
+    f.add(core::Clas, ClassKey(f.contestKey, QStringLiteral("001")),
+          {{ClasField::OfficialResult, QStringLiteral("A")},
+           {ClasField::cut(1), QStringLiteral("2")},
+           {ClasField::cut(2), QStringLiteral("3")},
+           {ClasField::cut(3), QStringLiteral("1")}});
+    f.panel->review(f.selections, false);
+    // The first member is selected from the start.
+    QCOMPARE(f.grid()->currentRow(), 0);
+    QCOMPARE(f.panel->explanation(),
+             QStringLiteral("Placings of ST 101a  Ann Avery<br><b>Class 001  Title 1</b>: Official A 1234, entry B "
+                            "1243, cuts 2, 3, 1; 4 over 3 (official 3 over 4): cut 3 = 1; Score 50 - 1 = 49."));
+    // The arrow keys move to the next member; an empty entry has nothing to explain.
+    f.grid()->setFocus();
+    QTest::keyClick(f.grid(), Qt::Key_Down);
+    QCOMPARE(f.grid()->currentRow(), 1);
+    QCOMPARE(f.panel->explanation(), QStringLiteral("ST 101b  Ben Brooks: no placing to explain."));
+    QTest::keyClick(f.grid(), Qt::Key_Down);
+    QCOMPARE(f.panel->explanation(), QString()); // no member at position 3
+    QTest::keyClick(f.grid(), Qt::Key_Down);
+    QCOMPARE(f.panel->explanation(), QStringLiteral("ST 101d  Dee Dunlap: no placing to explain."));
 }
 
 QTEST_MAIN(TestScreenReview)

@@ -1,6 +1,7 @@
 #include "core/datamaster.h"
 #include "core/program.h"
 #include "core/ui/screens.h"
+#include "output/ui/printpreviewdialog.h"
 #include "platform/printerrecorder.h"
 #include "quiz/questionbank.h"
 #include "quiz/quizfields.h"
@@ -592,6 +593,8 @@ void TestQuizPanels::prepareAndPrint()
     PracticeQuizPanel panel(f.program, PracticeQuizPanel::Kind::Practice);
     QList<SheetJob> jobs;
     panel.setSheetPrinter([&](const QList<SheetJob>& run) { jobs.append(run); });
+    QList<SheetJob> previewed;
+    panel.setSheetPreviewer([&](const QList<SheetJob>& run) { previewed.append(run); });
     show(&panel);
     chooseSources(panel, {0, 1}, QStringLiteral("3"));
     click(&panel, QStringLiteral("buildPool"));
@@ -605,6 +608,7 @@ void TestQuizPanels::prepareAndPrint()
     QVERIFY(panel.prepared());
     QVERIFY(!child<QPushButton>(&panel, QStringLiteral("prepareQuiz"))->isEnabled());
     QVERIFY(!child<QPushButton>(&panel, QStringLiteral("printQuiz"))->isEnabled()); // no copies yet
+    QVERIFY(!child<QPushButton>(&panel, QStringLiteral("previewQuiz"))->isEnabled());
 
     QStringList drawn = panel.drawnQuiz();
     QCOMPARE(drawn.size(), 3);
@@ -626,8 +630,16 @@ void TestQuizPanels::prepareAndPrint()
     QCOMPARE(copies->value(), 0);
     copies->setValue(5);
     QVERIFY(child<QPushButton>(&panel, QStringLiteral("printQuiz"))->isEnabled());
+    // The preview gets the sheets the print button prints.
+    click(&panel, QStringLiteral("previewQuiz"));
     click(&panel, QStringLiteral("printQuiz"));
     QCOMPARE(jobs.size(), 6);
+    QCOMPARE(previewed.size(), 6);
+    for (int i = 0; i < 6; ++i) {
+        QCOMPARE(previewed[i].title, jobs[i].title);
+        QCOMPARE(previewed[i].pages.size(), jobs[i].pages.size());
+        QCOMPARE(previewed[i].pages.first().first().text, jobs[i].pages.first().first().text);
+    }
     for (int i = 0; i < 5; ++i)
         QCOMPARE(jobs[i].pages.first().first().text, QStringLiteral("[Practice - QUESTIONS]  Round 1"));
     QCOMPARE(jobs[5].pages.first().first().text, QStringLiteral("[Practice - ANSWERS]  Round 1"));
@@ -768,8 +780,21 @@ void TestQuizPanels::windowPrintsThePracticeQuiz()
     click(&panel, QStringLiteral("printHintSheet"));
     click(&panel, QStringLiteral("prepareQuiz"));
     child<QSpinBox>(&panel, QStringLiteral("copies"))->setValue(2);
-    click(&panel, QStringLiteral("printQuiz"));
 
+    // The preview shows the three jobs' pages and prints nothing until asked.
+    click(&panel, QStringLiteral("previewQuiz"));
+    auto* preview = qobject_cast<output::PrintPreviewDialog*>(QApplication::activeModalWidget());
+    QVERIFY(preview);
+    QCOMPARE(int(preview->job().documents.size()), 3);
+    QCOMPARE(preview->pageCount(), 3);
+    QVERIFY(printer.documents.isEmpty());
+    click(preview, QStringLiteral("printButton"));
+    const QString previewed = printer.dump();
+    QCOMPARE(printer.documents.size(), 3);
+    printer.clear();
+
+    click(&panel, QStringLiteral("printQuiz"));
+    QCOMPARE(printer.dump(), previewed);
     QCOMPARE(printer.documents.size(), 3);
     QCOMPARE(printer.documents[1].title, QStringLiteral("Quiz Questions 2"));
     QCOMPARE(printer.documents[2].title, QStringLiteral("Quiz Hints"));

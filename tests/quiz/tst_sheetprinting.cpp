@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "platform/printerdevice.h"
 #include "platform/printerrecorder.h"
+#include "platform/printjob.h"
 #include "platform/shellopen.h"
 #include "quiz/sheetprinting.h"
 #include "testenv.h"
@@ -63,6 +64,30 @@ class TestSheetPrinting : public QObject
 {
     Q_OBJECT
 private slots:
+    // Recorded for the preview and then sent, the sheets reach the printer as printed directly,
+    // and recording opens no file even on the built-in PDF printer.
+    void recordedSheetsPrintAsDirect()
+    {
+        testsupport::TestEnv env;
+        PrinterRecorder printer;
+        printer.setPrinterIndex(0);
+        const QList<SheetJob> jobs = SheetJobs(roundOne(), everything(), Stamp, 2, true, false);
+        PrintSheets(jobs);
+        const QString direct = printer.dump();
+        printer.clear();
+        platform::ShellOpen::clearRecorded();
+        platform::PrintJob job;
+        {
+            platform::JobRecorder recorder(printer);
+            QCOMPARE(DrawSheets(jobs), 3);
+            job = recorder.job();
+        }
+        QVERIFY(printer.documents.isEmpty());
+        QVERIFY(platform::ShellOpen::recorded().isEmpty());
+        QCOMPARE(int(job.documents.size()), 3);
+        QCOMPARE(job.sendTo(printer), 3);
+        QCOMPARE(printer.dump(), direct);
+    }
     void eachCopyAndSheetIsAJob_data()
     {
         QTest::addColumn<bool>("answers");

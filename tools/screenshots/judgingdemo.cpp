@@ -20,6 +20,7 @@
 #include "judging/ui/groupspanel.h"
 #include "judging/ui/judgingwindow.h"
 #include "judging/ui/manualscoringpanel.h"
+#include "judging/ui/placinghistogrampanel.h"
 #include "judging/ui/resultspanel.h"
 #include "judging/ui/screenreviewpanel.h"
 #include "judging/ui/teamprintpanel.h"
@@ -369,6 +370,7 @@ void AddJudgingDemo(core::Screens& screens)
                                   program.data().ReadField(core::Clas, ClasField::Title)});
     }
     window->screenReviewPanel()->review(review, false);
+    window->placingHistogramPanel()->open(ClassKey(QStringLiteral("LS121026"), QStringLiteral("001")));
 
     TeamPrintPanel* teamPrint = window->teamPrintPanel();
     teamPrint->open();

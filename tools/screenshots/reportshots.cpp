@@ -5,7 +5,11 @@
 #include "judging/entries.h"
 #include "judging/reports/judgingreports.h"
 #include "platform/drives.h"
+#include "output/ui/printpreviewdialog.h"
 #include "platform/printer.h"
+#include "platform/printjob.h"
+
+#include <QCoreApplication>
 
 #include <QProcess>
 #include <QTextStream>
@@ -32,7 +36,9 @@ void saveReportPages(core::Screens& screens, const QString& dir, QTextStream& ou
     const int selected = printer.printerIndex();
     printer.setPrinterIndex(0);
     // Score cards, masks and the target sheet have their own pages (cardshots.cpp).
-    for (int kind = 1; kind <= ReportKind::CountyClassResults; ++kind) {
+    for (int kind = 1; kind <= ReportKind::Count; ++kind) {
+        if (kind == ReportKind::ScoreCards || kind == ReportKind::TargetSheet || kind == ReportKind::AnswerMask)
+            continue;
         if (!PrintJudgingReport(program.data(), contest, kind, selections, printer))
             continue;
         const QString pdf = platform::Drives::resolve(platform::Printer::builtInPdfFile(ReportJobTitle(kind)));
@@ -43,5 +49,26 @@ void saveReportPages(core::Screens& screens, const QString& dir, QTextStream& ou
                                                        pdf, png});
         out << png << ".png\n";
     }
+
+    // The award results in the print preview, as the destination window's "Preview..." shows them.
+    platform::PrintJob job;
+    {
+        platform::JobRecorder recorder(printer);
+        PrintJudgingReport(program.data(), contest, ReportKind::AwardResults, selections, recorder);
+        job = recorder.job();
+    }
+    output::PrintPreviewDialog preview(job, 0);
+    preview.resize(1100, 860);
+    preview.show();
+    QCoreApplication::processEvents();
+    const QString file = dir + QStringLiteral("/output-preview.png");
+    preview.grab().save(file);
+    out << file << '\n';
+    preview.setZoom(output::PrintPreviewDialog::Zoom::FitWidth);
+    QCoreApplication::processEvents();
+    const QString wide = dir + QStringLiteral("/output-preview-fitwidth.png");
+    preview.grab().save(wide);
+    out << wide << '\n';
+    preview.close();
     printer.setPrinterIndex(selected);
 }

@@ -35,6 +35,7 @@ bool PrintJudgingReport(core::DataMaster& data, const QString& contestKey, int k
     case ReportKind::ScoreCards: PrintScoreCards(context); break;
     case ReportKind::TargetSheet: PrintTargetSheet(context); break;
     case ReportKind::AnswerMask: PrintAnswerMask(context); break;
+    case ReportKind::PlacingHistogram: PrintPlacingHistograms(context); break;
     }
     printer.endDocument();
     return true;

@@ -21,6 +21,7 @@ QString ReportJobTitle(int kind)
     case ReportKind::ScoreCards: return QStringLiteral("Score Cards");
     case ReportKind::TargetSheet: return QStringLiteral("Scanner Target Sheet");
     case ReportKind::AnswerMask: return QStringLiteral("Answer Mask");
+    case ReportKind::PlacingHistogram: return QStringLiteral("Placing Histogram");
     }
     return platform::Printer::defaultTitle();
 }

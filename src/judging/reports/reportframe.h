@@ -20,8 +20,8 @@ namespace judging {
 namespace ReportKind {
 constexpr int ClassList = 1, AwardList = 2, TeamList = 3, ScoreList = 4, MissingScoreList = 5,
               ClassResults = 6, AwardResults = 7, ContestParameters = 8, GroupsList = 9,
-              CountyClassResults = 10, ScoreCards = 11, TargetSheet = 12, AnswerMask = 13;
-constexpr int Count = 13;
+              CountyClassResults = 10, ScoreCards = 11, TargetSheet = 12, AnswerMask = 13, PlacingHistogram = 14;
+constexpr int Count = 14;
 } // namespace ReportKind
 
 // A class chosen for class results: its key and title, in the order of the list.

@@ -21,5 +21,7 @@ int PrintScoreCards(ReportContext& context);
 void PrintTargetSheet(ReportContext& context);
 // The answer mask of the class selections.cards.classKey.
 void PrintAnswerMask(ReportContext& context);
+// One page per chosen regular class.
+void PrintPlacingHistograms(ReportContext& context);
 
 } // namespace judging

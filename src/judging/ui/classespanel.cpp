@@ -159,6 +159,8 @@ ClassesPanel::ClassesPanel(core::Program& program, SelectedContest& contest, QWi
     m_recalculate = core::NamedButton(QStringLiteral("Re-Calculate all scores for all regular classes"),
                                       QStringLiteral("recalculate"), this);
     m_exit = core::NamedButton(QStringLiteral("Exit"), QStringLiteral("exit"), this);
+    auto* histogram = core::NamedButton(QStringLiteral("Placing Histogram..."), QStringLiteral("placingHistogram"), this);
+    connect(histogram, &QPushButton::clicked, this, [this] { emit histogramRequested(m_classKey->text()); });
     auto* officialBox = new QVBoxLayout;
     for (int t : officialTypes) {
         auto* b = core::NamedButton(officialCaption(t), QStringLiteral("official%1").arg(t), this);
@@ -212,7 +214,7 @@ ClassesPanel::ClassesPanel(core::Program& program, SelectedContest& contest, QWi
     columns->addLayout(middle, 4);
     columns->addLayout(right, 3);
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {m_save, m_delete, m_print, m_recalculate, m_exit})
+    for (QPushButton* b : {m_save, m_delete, m_print, m_recalculate, histogram, m_exit})
         buttons->addWidget(b);
     buttons->addStretch(1);
     auto* layout = new QVBoxLayout(this);

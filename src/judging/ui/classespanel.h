@@ -55,6 +55,8 @@ signals:
     void officialKeepCullRequested(const QString& classKey);
     // "Enter / View Official ... Line Judging" of an identification class (types 5 to 8).
     void officialIdentificationRequested(const QString& classKey, int classType);
+    // "Placing Histogram...": the class shown, when there is one.
+    void histogramRequested(const QString& classKey);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

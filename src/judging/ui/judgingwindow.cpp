@@ -13,6 +13,7 @@
 #include "judging/ui/meatspanel.h"
 #include "judging/ui/woolpanel.h"
 #include "judging/ui/manualscoringpanel.h"
+#include "judging/ui/placinghistogrampanel.h"
 #include "judging/ui/questionspanel.h"
 #include "judging/ui/resultspanel.h"
 #include "judging/ui/scannerpanel.h"
@@ -75,6 +76,8 @@ JudgingWindow::JudgingWindow(core::Screens& screens)
     addPanel(m_cardPrint, QStringLiteral("cardPrintPanel"));
     m_scanner = new ScannerPanel(program(), m_contest);
     addPanel(m_scanner, QStringLiteral("scannerPanel"));
+    m_histogram = new PlacingHistogramPanel(program(), m_contest);
+    addPanel(m_histogram, QStringLiteral("placingHistogramPanel"));
 
     const ReportStarter starter = [this](int kind, const ReportSelections& selections) {
         startReport(kind, selections);
@@ -109,6 +112,19 @@ JudgingWindow::JudgingWindow(core::Screens& screens)
         return true;
     });
     connect(m_questions, &QuestionsPanel::scannerReturnRequested, this, &JudgingWindow::backToScanner);
+    m_histogram->setReportStarter(starter);
+    const auto openHistogram = [this](QWidget* from, const QString& classKey) {
+        m_histogramReturn = from;
+        m_histogram->open(classKey);
+        showPanel(m_histogram);
+    };
+    connect(m_classes, &ClassesPanel::histogramRequested, this,
+            [this, openHistogram](const QString& key) { openHistogram(m_classes, key); });
+    connect(m_results, &ResultsPanel::histogramRequested, this,
+            [this, openHistogram](const QString& key) { openHistogram(m_results, key); });
+    connect(m_histogram, &PlacingHistogramPanel::returnRequested, this, [this] {
+        showPanel(m_histogramReturn ? m_histogramReturn : m_classes);
+    });
     m_contests->setPrintParameters([this] { startReport(ReportKind::ContestParameters, {}); });
     m_teams->setPrintTeamList([this] {
         if (!leaveShownPanel())

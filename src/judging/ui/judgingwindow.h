@@ -21,6 +21,7 @@ class KeepCullPanel;
 class MeatsPanel;
 class WoolPanel;
 class ManualScoringPanel;
+class PlacingHistogramPanel;
 class QuestionsPanel;
 class ContestsPanel;
 class ResultsPanel;
@@ -59,6 +60,7 @@ public:
     CardDesignPanel* cardDesignPanel() const { return m_cardDesign; }
     CardPrintPanel* cardPrintPanel() const { return m_cardPrint; }
     ScannerPanel* scannerPanel() const { return m_scanner; }
+    PlacingHistogramPanel* placingHistogramPanel() const { return m_histogram; }
 
     // A screen's print button: keeps what the screen chose and asks for the destination, which
     // then runs the report.
@@ -101,6 +103,8 @@ private:
     CardDesignPanel* m_cardDesign;
     CardPrintPanel* m_cardPrint;
     ScannerPanel* m_scanner;
+    PlacingHistogramPanel* m_histogram;
+    QWidget* m_histogramReturn = nullptr; // the screen that opened the histogram
     ReportSelections m_reportSelections;
     QAction* m_teamsItem = nullptr;
     QAction* m_groupsItem = nullptr;

@@ -6,6 +6,7 @@
 #include "core/ui/entryfields.h"
 #include "core/ui/panelparts.h"
 #include "judging/fields.h"
+#include "judging/placingexplanation.h"
 #include "platform/dialogs.h"
 
 #include <QButtonGroup>
@@ -86,6 +87,14 @@ ManualScoringPanel::ManualScoringPanel(core::Program& program, SelectedContest& 
     form->addRow(QStringLiteral("*Placing Score"), m_entry);
     m_hormelCaption = new QLabel(QStringLiteral("Hormel Score"), boxes);
     form->addRow(m_hormelCaption, m_hormel);
+    // Beside the score, so a contestant can be shown how the placing lost its points.
+    m_explanation = new QLabel(boxes);
+    m_explanation->setObjectName(QStringLiteral("placingExplanation"));
+    m_explanation->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_explanation->setFrameShape(QFrame::StyledPanel);
+    m_explanation->setMargin(4);
+    m_explanation->hide();
+    form->addRow(m_explanation);
     m_count = new QLabel(QStringLiteral("Contestant Count: "), boxes);
     m_count->setObjectName(QStringLiteral("contestantCount"));
     form->addRow(m_count);
@@ -332,6 +341,7 @@ void ManualScoringPanel::open()
     m_scoreColumn->clear();
     m_hormelCaption->hide();
     m_hormel->hide();
+    explain();
     m_count->setText(QStringLiteral("Contestant Count: "));
     m_manual->setChecked(true);
     m_autoAdvance = false;
@@ -391,6 +401,7 @@ void ManualScoringPanel::selectClass(const QString& line)
         m_cuts[std::size_t(n - 1)] = CutValue(data.ReadField(core::Clas, ClasField::cut(n)));
     setLettersEnabled(m_classType == RegularClass);
     m_levelGroup->setEnabled(true);
+    explain();
 }
 
 void ManualScoringPanel::levelsChanged()
@@ -483,6 +494,7 @@ void ManualScoringPanel::selectContestant(int row)
         m_scoreText.clear();
         m_delete->setEnabled(false);
     }
+    explain();
     if (m_classType == QuestionsClass || identScreen) return; // its own screen is shown
     if (m_classType == KeepCullClass) {
         m_keepCullScreen(m_classKey, m_contestantNum->text(), m_contestantName->text(), m_scoreKey);
@@ -531,6 +543,7 @@ void ManualScoringPanel::placingKey(const QString& key)
         m_scoreText = s.outcome == PlacingScore::Valid ? QString::number(s.score) : QString();
         m_hormel->setText(m_scoreText);
     }
+    explain();
     m_save->setEnabled(true);
     m_save->setFocus();
     m_autoSave->start();
@@ -710,6 +723,21 @@ void ManualScoringPanel::identificationScored(int score, const IdentGrid& answer
         m_autoSave->start();
     else
         save();
+}
+
+QString ManualScoringPanel::explanation() const
+{
+    return m_explanation->text();
+}
+
+void ManualScoringPanel::explain()
+{
+    const QString text = m_classType == RegularClass && !m_scoreKey.isEmpty()
+                             ? ExplainPlacing(m_entry->text(), m_official, m_classMax, m_cuts).text()
+                             : QString();
+    m_explanation->setText(text);
+    m_explanation->setVisible(!text.isEmpty());
+    m_hormel->setToolTip(text);
 }
 
 void ManualScoringPanel::setReportStarter(ReportStarter starter)

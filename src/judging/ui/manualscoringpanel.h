@@ -58,6 +58,8 @@ public:
     static QString conversionMessage(const QString& text);
     static QString deleteQuestion();
     static QString laterScoringMessage(int classType);
+    // The explanation of the shown placing; empty when there is none.
+    QString explanation() const;
     // Stores a placing key still waiting for its automatic save, without moving on.
     void flushPendingSave();
 
@@ -114,6 +116,8 @@ private:
     void deleteScore();
     void setLettersEnabled(bool enabled);
     void clearSorts(bool enabled);
+    // Shows why the placing in the entry box scores what it does (regular classes only).
+    void explain();
 
     core::Program& m_program;
     SelectedContest& m_contest;
@@ -142,6 +146,7 @@ private:
     QLineEdit* m_entry;
     QLineEdit* m_hormel;
     QLabel* m_hormelCaption;
+    QLabel* m_explanation;
     QLabel* m_count;
     QLabel* m_listCaption;
     QListWidget* m_list;

@@ -187,6 +187,12 @@ ResultsPanel::ResultsPanel(core::Program& program, SelectedContest& contest, QWi
     left->addWidget(m_classNote);
     left->addWidget(printNote);
     left->addWidget(m_printClassList, 0, Qt::AlignLeft);
+    auto* histogram = core::NamedButton(QStringLiteral("Placing Histogram..."), QStringLiteral("placingHistogram"), this);
+    left->addWidget(histogram, 0, Qt::AlignLeft);
+    connect(histogram, &QPushButton::clicked, this, [this] {
+        const QList<QListWidgetItem*> chosen = m_list->selectedItems();
+        emit histogramRequested(chosen.isEmpty() ? QString() : chosen.first()->text().left(ClassKeyLength));
+    });
     auto* right = new QVBoxLayout;
     right->addWidget(classBox);
     right->addWidget(awardBox);

@@ -53,6 +53,8 @@ public:
 
 signals:
     void exitRequested();
+    // "Placing Histogram...": the first chosen class, when one is chosen.
+    void histogramRequested(const QString& classKey);
 
 private:
     void showList(ListMode mode);

@@ -2,6 +2,8 @@
 
 #include "core/program.h"
 #include "core/ui/panelparts.h"
+#include "judging/identifiers.h"
+#include "judging/placingexplanation.h"
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -82,6 +84,16 @@ ScreenReviewPanel::ScreenReviewPanel(core::Program& program, SelectedContest& co
     m_moreCaption = new QLabel(QStringLiteral("Classes 13 - 24 (If Available)"), this);
     m_moreGrid = ResultsGrid(QStringLiteral("moreClassesGrid"), this);
     m_moreGrid->horizontalHeader()->setStretchLastSection(false);
+    // A member is picked with the arrow keys or the mouse; their placings are explained below.
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setFocusPolicy(Qt::StrongFocus);
+    m_explanation = new QLabel(this);
+    m_explanation->setObjectName(QStringLiteral("placingExplanation"));
+    m_explanation->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_explanation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_explanation->setWordWrap(true);
+    m_explanation->setTextFormat(Qt::RichText);
 
     auto* navigation = new QHBoxLayout;
     navigation->addWidget(displaying);
@@ -100,10 +112,12 @@ ScreenReviewPanel::ScreenReviewPanel(core::Program& program, SelectedContest& co
     layout->addWidget(m_grid, 3);
     layout->addWidget(m_moreCaption);
     layout->addWidget(m_moreGrid, 2);
+    layout->addWidget(m_explanation);
 
     connect(m_prior, &QPushButton::clicked, this, [this] { showEntry(m_current - 1); });
     connect(m_next, &QPushButton::clicked, this, [this] { showEntry(m_current + 1); });
     connect(m_return, &QPushButton::clicked, this, &ScreenReviewPanel::returnRequested);
+    connect(m_grid, &QTableWidget::currentCellChanged, this, &ScreenReviewPanel::explainSelected);
     showEntry(-1);
 }
 
@@ -161,15 +175,65 @@ void ScreenReviewPanel::showEntry(int index)
     m_prior->setEnabled(m_current > 0);
     m_next->setEnabled(m_current >= 0 && m_current < count - 1);
     m_position->setText(QString::number(m_current + 1) + QStringLiteral(" of ") + QString::number(count));
+    m_shown = {};
     if (m_current < 0) {
         m_teamName->clear();
         m_grid->setRowCount(0);
         m_moreGrid->setRowCount(0);
+        explainSelected();
         return;
     }
-    const EntryResults results = m_results->read(m_results->entries()[std::size_t(m_current)]);
-    m_teamName->setText(results.teamName);
-    fillRows(results);
+    m_shown = m_results->read(m_results->entries()[std::size_t(m_current)]);
+    m_teamName->setText(m_shown.teamName);
+    fillRows(m_shown);
+    // The first member with a name is selected, so the explanation shows without a click.
+    int first = 0;
+    for (int r = 0; r < int(m_shown.members.size()); ++r)
+        if (m_shown.members[std::size_t(r)].named()) {
+            first = r;
+            break;
+        }
+    if (m_grid->rowCount() > 0)
+        m_grid->setCurrentCell(first, 0);
+    explainSelected();
+}
+
+QString ScreenReviewPanel::explanation() const
+{
+    return m_explanation->text();
+}
+
+void ScreenReviewPanel::explainSelected()
+{
+    const int row = m_grid->currentRow();
+    if (!m_results || row < 0 || row >= int(m_shown.members.size()) ||
+        !m_shown.members[std::size_t(row)].named()) {
+        m_explanation->clear();
+        return;
+    }
+    const MemberResults& m = m_shown.members[std::size_t(row)];
+    QStringList out;
+    for (const ResultClass& c : m_results->classes()) {
+        if (c.type != RegularClass)
+            continue;
+        const PlacingExplanation x = ExplainStoredPlacing(
+            m_program.data(), ScoreKey(ClassKey(m_contest.key, c.number), m_shown.entry.levelCode, m.contestant));
+        if (x.kind == PlacingExplanation::Nothing)
+            continue;
+        const QString heading = QStringLiteral("Class ") + c.number + QStringLiteral("  ") + c.title;
+        QStringList lines = x.lines();
+        for (QString& l : lines)
+            if (l.endsWith(QLatin1Char('.')))
+                l.chop(1); // the lines run on, one after the other
+        out << QStringLiteral("<b>") + heading.toHtmlEscaped() + QStringLiteral("</b>: ") +
+                   lines.join(QStringLiteral("; ")).toHtmlEscaped() + QLatin1Char('.');
+    }
+    const QString who = m_shown.entry.levelCode + QLatin1Char(' ') + m.contestant + QStringLiteral("  ") + m.name;
+    if (out.isEmpty())
+        m_explanation->setText(who.toHtmlEscaped() + QStringLiteral(": no placing to explain."));
+    else
+        m_explanation->setText(QStringLiteral("Placings of ") + who.toHtmlEscaped() + QStringLiteral("<br>") +
+                               out.join(QStringLiteral("<br>")));
 }
 
 void ScreenReviewPanel::fillRows(const EntryResults& results)

@@ -33,6 +33,8 @@ public:
 
     int entryCount() const;
     int currentEntry() const { return m_current; } // 0-based, -1 when there is none
+    // Why the selected member's placings scored what they did, class by class.
+    QString explanation() const;
 
 signals:
     void returnRequested();
@@ -41,10 +43,12 @@ private:
     void showEntry(int index);
     void setColumns();
     void fillRows(const EntryResults& results);
+    void explainSelected();
 
     core::Program& m_program;
     SelectedContest& m_contest;
     std::unique_ptr<ClassResults> m_results;
+    EntryResults m_shown;
     int m_current = -1;
 
     QLabel* m_contestLine;
@@ -56,6 +60,7 @@ private:
     QTableWidget* m_grid;
     QLabel* m_moreCaption;
     QTableWidget* m_moreGrid;
+    QLabel* m_explanation;
 };
 
 } // namespace judging

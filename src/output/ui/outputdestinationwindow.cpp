@@ -2,8 +2,10 @@
 
 #include "core/program.h"
 #include "core/ui/screens.h"
+#include "output/ui/printpreviewdialog.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
+#include "platform/printjob.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -28,12 +30,14 @@ OutputDestinationWindow::OutputDestinationWindow(core::Screens& screens)
     };
     m_printer = button(QStringLiteral("Send output to printer..."), QStringLiteral("printerButton"));
     m_pdf = button(QStringLiteral("Send output to PDF"), QStringLiteral("pdfButton"));
+    m_preview = button(QStringLiteral("Preview..."), QStringLiteral("previewButton"));
     layout->addSpacing(6);
     m_cancel = button(QStringLiteral("Cancel"), QStringLiteral("cancelButton"));
     layout->setSizeConstraint(QLayout::SetFixedSize);
     m_printer->setDefault(true);
     connect(m_printer, &QPushButton::clicked, this, &OutputDestinationWindow::sendToPrinter);
     connect(m_pdf, &QPushButton::clicked, this, &OutputDestinationWindow::sendToPdf);
+    connect(m_preview, &QPushButton::clicked, this, &OutputDestinationWindow::preview);
     connect(m_cancel, &QPushButton::clicked, this, &OutputDestinationWindow::cancel);
 }
 
@@ -79,6 +83,28 @@ void OutputDestinationWindow::send(bool pdf)
         m_program.onJudgingReport(m_program.pendingReportKind);
 }
 
+void OutputDestinationWindow::preview()
+{
+    const int kind = m_program.pendingReportKind;
+    platform::Printer& printer = platform::Printer::instance();
+    printer.setPrinterIndex(m_program.startupPrinterIndex);
+    hide();
+    m_program.pdfChosen = false;
+    releaseJudging();
+    platform::PrintJob job;
+    {
+        platform::JobRecorder recorder(printer);
+        if (m_program.onJudgingReport)
+            m_program.onJudgingReport(kind);
+        job = recorder.job();
+    }
+    m_program.pendingReportKind = 0;
+    if (job.isEmpty())
+        return;
+    QWidget* owner = m_program.currentScreen == core::JudgingScreen ? m_screens.window(core::JudgingScreen) : nullptr;
+    ShowPrintPreview(std::move(job), m_program, owner);
+}
+
 void OutputDestinationWindow::cancel()
 {
     hide();
@@ -93,6 +119,18 @@ void ShowOutputDestination(core::Screens& screens, int kind)
         window->ShowOutputDestination(kind);
     else
         screens.program().pendingReportKind = kind;
+}
+
+PrintPreviewDialog* ShowPrintPreview(platform::PrintJob job, const core::Program& program, QWidget* parent)
+{
+    auto* dialog = new PrintPreviewDialog(std::move(job), program.pdfPrinterFound ? program.pdfPrinterIndex : -1,
+                                          parent ? parent->window() : nullptr);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+    return dialog;
 }
 
 } // namespace output

@@ -3,6 +3,11 @@
 #include <QDialog>
 
 class QPushButton;
+class QWidget;
+
+namespace platform {
+class PrintJob;
+}
 
 namespace core {
 class Program;
@@ -25,11 +30,15 @@ public:
 
     QPushButton* printerButton() const { return m_printer; }
     QPushButton* pdfButton() const { return m_pdf; }
+    QPushButton* previewButton() const { return m_preview; }
     QPushButton* cancelButton() const { return m_cancel; }
 
 public slots:
     void sendToPrinter() { send(false); }
     void sendToPdf() { send(true); }
+    // Produces the report on a recording of the ordinary printer and shows its pages; the
+    // preview then prints or saves that recording.
+    void preview();
     void cancel();
     void reject() override { cancel(); } // Escape
 
@@ -45,10 +54,16 @@ private:
     core::Program& m_program;
     QPushButton* m_printer;
     QPushButton* m_pdf;
+    QPushButton* m_preview;
     QPushButton* m_cancel;
 };
 
 // The same through the registered window (screen 7); without one only the kind is kept.
 void ShowOutputDestination(core::Screens& screens, int kind);
+
+class PrintPreviewDialog;
+// Shows a recorded report in a preview of its own, modal, deleted when closed. Its PDF button
+// goes to the program's PDF printer.
+PrintPreviewDialog* ShowPrintPreview(platform::PrintJob job, const core::Program& program, QWidget* parent = nullptr);
 
 } // namespace output

@@ -120,6 +120,7 @@ PracticeQuizPanel::PracticeQuizPanel(core::Program& program, Kind kind, QWidget*
     m_copies = numberField(QStringLiteral("copies"), this);
     m_print = core::NamedButton(practice ? QStringLiteral("Print Practice Quiz") : QStringLiteral("Print Competition Quiz"),
                          QStringLiteral("printQuiz"), this);
+    m_preview = core::NamedButton(QStringLiteral("Preview..."), QStringLiteral("previewQuiz"), this);
     m_exit = core::NamedButton(QStringLiteral("Exit"), QStringLiteral("exit"), this);
 
     auto* first = new QVBoxLayout;
@@ -150,7 +151,11 @@ PracticeQuizPanel::PracticeQuizPanel(core::Program& program, Kind kind, QWidget*
     copiesRow->addWidget(m_copies);
     copiesRow->addStretch(1);
     third->addLayout(copiesRow);
-    third->addWidget(m_print, 0, Qt::AlignLeft);
+    auto* printRow = new QHBoxLayout;
+    printRow->addWidget(m_print);
+    printRow->addWidget(m_preview);
+    printRow->addStretch(1);
+    third->addLayout(printRow);
     third->addStretch(1);
     third->addWidget(m_exit, 0, Qt::AlignLeft);
 
@@ -198,6 +203,7 @@ PracticeQuizPanel::PracticeQuizPanel(core::Program& program, Kind kind, QWidget*
     connect(m_prepare, &QPushButton::clicked, this, &PracticeQuizPanel::prepareQuiz);
     connect(m_copies, &QSpinBox::valueChanged, this, &PracticeQuizPanel::copiesChanged);
     connect(m_print, &QPushButton::clicked, this, &PracticeQuizPanel::printQuiz);
+    connect(m_preview, &QPushButton::clicked, this, &PracticeQuizPanel::previewQuiz);
     core::EnterMovesFocus::install(this);
     open();
 }
@@ -224,7 +230,7 @@ void PracticeQuizPanel::open()
         b->setValue(0);
     m_build->setEnabled(false);
     m_prepare->setEnabled(false);
-    m_print->setEnabled(false);
+    setPrintEnabled(false);
     m_copies->setEnabled(false);
 }
 
@@ -318,7 +324,7 @@ void PracticeQuizPanel::prepareQuiz()
     m_prepare->setEnabled(false);
     m_prepared = true;
     if (m_copies->value() > 0) {
-        m_print->setEnabled(true);
+        setPrintEnabled(true);
         m_print->setFocus(Qt::TabFocusReason);
     }
 }
@@ -330,7 +336,13 @@ void PracticeQuizPanel::copiesChanged()
         m_copies->setValue(0);
         return;
     }
-    m_print->setEnabled(m_prepared && m_copies->value() > 0);
+    setPrintEnabled(m_prepared && m_copies->value() > 0);
+}
+
+void PracticeQuizPanel::setPrintEnabled(bool enabled)
+{
+    m_print->setEnabled(enabled);
+    m_preview->setEnabled(enabled && m_previewer);
 }
 
 SheetOptions PracticeQuizPanel::options() const
@@ -343,18 +355,30 @@ SheetOptions PracticeQuizPanel::options() const
     return o;
 }
 
-void PracticeQuizPanel::printQuiz()
+QList<SheetJob> PracticeQuizPanel::sheetJobs() const
 {
-    if (!m_prepared || !m_printer)
-        return;
     QuestionBank bank(m_program.data());
     DrawnQuiz quiz;
     quiz.title = m_title->text();
     quiz.quiz = bank.ReadQuestions(m_drawnQuiz);
     quiz.bonus = bank.ReadQuestions(m_drawnBonus);
     quiz.tieBreaker = bank.ReadQuestions(m_drawnTieBreaker);
-    m_printer(SheetJobs(quiz, options(), platform::Clock::stampNow(), m_copies->value(), m_printAnswers->isChecked(),
-                        m_printHints->isChecked()));
+    return SheetJobs(quiz, options(), platform::Clock::stampNow(), m_copies->value(), m_printAnswers->isChecked(),
+                     m_printHints->isChecked());
+}
+
+void PracticeQuizPanel::printQuiz()
+{
+    if (!m_prepared || !m_printer)
+        return;
+    m_printer(sheetJobs());
+}
+
+void PracticeQuizPanel::previewQuiz()
+{
+    if (!m_prepared || !m_previewer || m_copies->value() <= 0)
+        return;
+    m_previewer(sheetJobs());
 }
 
 } // namespace quiz

@@ -36,6 +36,8 @@ public:
 
     void open();
     void setSheetPrinter(SheetPrinter printer) { m_printer = std::move(printer); }
+    // Shows the same sheets in the print preview instead; without it "Preview..." stays off.
+    void setSheetPreviewer(SheetPrinter previewer) { m_previewer = std::move(previewer); }
 
     const QuestionPools& pools() const { return m_pools; }
     const QStringList& drawnQuiz() const { return m_drawnQuiz; }
@@ -57,11 +59,15 @@ private:
     void prepareQuiz();
     void copiesChanged();
     void printQuiz();
+    void previewQuiz();
+    QList<SheetJob> sheetJobs() const;
+    void setPrintEnabled(bool enabled);
     SheetOptions options() const;
 
     core::Program& m_program;
     Kind m_kind;
     SheetPrinter m_printer;
+    SheetPrinter m_previewer;
 
     QuestionPools m_pools;
     QStringList m_drawnQuiz;
@@ -94,6 +100,7 @@ private:
     QPushButton* m_prepare;
     QSpinBox* m_copies;
     QPushButton* m_print;
+    QPushButton* m_preview;
     QPushButton* m_exit;
 };
 

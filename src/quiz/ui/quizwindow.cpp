@@ -1,7 +1,9 @@
 #include "quiz/ui/quizwindow.h"
 
 #include "core/ui/screens.h"
+#include "output/ui/outputdestinationwindow.h"
 #include "platform/busycursor.h"
+#include "platform/printjob.h"
 #include "quiz/ui/clearmarkspanel.h"
 #include "quiz/ui/practicequizpanel.h"
 #include "quiz/ui/questionspanel.h"
@@ -23,6 +25,17 @@ QuizWindow::QuizWindow(core::Screens& screens)
     m_practice->setSheetPrinter([](const QList<SheetJob>& jobs) {
         platform::BusyCursor busy;
         PrintSheets(jobs);
+    });
+    m_practice->setSheetPreviewer([this](const QList<SheetJob>& jobs) {
+        platform::PrintJob job;
+        {
+            platform::BusyCursor busy;
+            platform::JobRecorder recorder(platform::Printer::instance());
+            DrawSheets(jobs);
+            job = recorder.job();
+        }
+        if (!job.isEmpty())
+            output::ShowPrintPreview(std::move(job), program(), this);
     });
     m_clearFlags = new ClearMarksPanel(program(), ClearMarksPanel::Mark::SelectedFlag);
     m_resetUsage = new ClearMarksPanel(program(), ClearMarksPanel::Mark::UsageCount);
