@@ -1,5 +1,7 @@
 #include "core/ui/panelparts.h"
 
+#include <QLineEdit>
+
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QFont>
@@ -24,6 +26,17 @@ QLabel* PanelHeading(const QString& text, QWidget* parent)
     font.setPointSizeF(font.pointSizeF() * 1.4);
     label->setFont(font);
     return label;
+}
+
+QLineEdit* DisplayBox(const QString& objectName, QWidget* parent, int maximumWidth)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(objectName);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    if (maximumWidth > 0)
+        box->setMaximumWidth(maximumWidth);
+    return box;
 }
 
 void UncheckAll(QButtonGroup* group)

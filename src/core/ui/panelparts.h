@@ -5,6 +5,7 @@
 class QButtonGroup;
 class QFont;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QWidget;
 
@@ -15,6 +16,10 @@ QPushButton* NamedButton(const QString& text, const QString& objectName, QWidget
 
 // The bold heading at the top of a panel (object name "heading").
 QLabel* PanelHeading(const QString& text, QWidget* parent);
+
+// A box that shows a value and takes no focus (object name for tests); `maximumWidth` 0 leaves
+// its width to the layout.
+QLineEdit* DisplayBox(const QString& objectName, QWidget* parent, int maximumWidth = 0);
 
 // Unchecks every button of an exclusive group (Qt keeps one checked otherwise).
 void UncheckAll(QButtonGroup* group);

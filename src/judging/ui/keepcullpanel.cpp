@@ -28,15 +28,6 @@ using platform::Dialogs;
 
 namespace {
 
-QLineEdit* displayBox(const QString& name, QWidget* parent)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
-    return box;
-}
-
 const char* const highlightStyle = "QGroupBox { background-color: #fff3a0; }";
 
 } // namespace
@@ -54,17 +45,17 @@ KeepCullPanel::KeepCullPanel(core::Program& program, SelectedContest& contest, Q
 
     auto* header = new QHBoxLayout;
     auto* classForm = new QFormLayout;
-    m_class = displayBox(QStringLiteral("classNumber"), this);
+    m_class = core::DisplayBox(QStringLiteral("classNumber"), this);
     m_class->setMaximumWidth(60);
     classForm->addRow(QStringLiteral("Class:"), m_class);
     header->addLayout(classForm);
     m_contestantHeader = new QWidget(this);
     auto* contestantForm = new QHBoxLayout(m_contestantHeader);
     contestantForm->setContentsMargins(0, 0, 0, 0);
-    m_name = displayBox(QStringLiteral("contestantName"), m_contestantHeader);
-    m_number = displayBox(QStringLiteral("contestantNum"), m_contestantHeader);
+    m_name = core::DisplayBox(QStringLiteral("contestantName"), m_contestantHeader);
+    m_number = core::DisplayBox(QStringLiteral("contestantNum"), m_contestantHeader);
     m_number->setMaximumWidth(70);
-    m_scoreBox = displayBox(QStringLiteral("score"), m_contestantHeader);
+    m_scoreBox = core::DisplayBox(QStringLiteral("score"), m_contestantHeader);
     m_scoreBox->setMaximumWidth(70);
     contestantForm->addWidget(new QLabel(QStringLiteral("Contestant Name:"), m_contestantHeader));
     contestantForm->addWidget(m_name, 1);

@@ -40,15 +40,6 @@ const char* const levelCaptions[LevelCount] = {"Senior Team",
                                                "Adult"};
 const char* const sortCaptions[4] = {"True Team (Normal)", "Team Random", "Full Random", "Assigned"};
 
-QLineEdit* readOnlyBox(const QString& name, QWidget* parent)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
-    return box;
-}
-
 bool scoredByOwnScreen(int type)
 {
     return type == QuestionsClass || (type >= CollegiateWoolClass && type <= KeepCullClass);
@@ -65,17 +56,17 @@ ManualScoringPanel::ManualScoringPanel(core::Program& program, SelectedContest& 
 
     auto* boxes = new QGroupBox(this);
     auto* form = new QFormLayout(boxes);
-    m_scoreKeyBox = readOnlyBox(QStringLiteral("scoreKey"), boxes);
-    m_classKeyBox = readOnlyBox(QStringLiteral("classKey"), boxes);
-    m_className = readOnlyBox(QStringLiteral("className"), boxes);
-    m_classNum = readOnlyBox(QStringLiteral("classNum"), boxes);
-    m_classTypeBox = readOnlyBox(QStringLiteral("classType"), boxes);
-    m_contestantNum = readOnlyBox(QStringLiteral("contestantNum"), boxes);
-    m_contestantName = readOnlyBox(QStringLiteral("contestantName"), boxes);
+    m_scoreKeyBox = core::DisplayBox(QStringLiteral("scoreKey"), boxes);
+    m_classKeyBox = core::DisplayBox(QStringLiteral("classKey"), boxes);
+    m_className = core::DisplayBox(QStringLiteral("className"), boxes);
+    m_classNum = core::DisplayBox(QStringLiteral("classNum"), boxes);
+    m_classTypeBox = core::DisplayBox(QStringLiteral("classType"), boxes);
+    m_contestantNum = core::DisplayBox(QStringLiteral("contestantNum"), boxes);
+    m_contestantName = core::DisplayBox(QStringLiteral("contestantName"), boxes);
     m_entry = new QLineEdit(boxes);
     m_entry->setObjectName(QStringLiteral("entry"));
     m_entry->setMaximumWidth(80);
-    m_hormel = readOnlyBox(QStringLiteral("hormelScore"), boxes);
+    m_hormel = core::DisplayBox(QStringLiteral("hormelScore"), boxes);
     m_hormel->setMaximumWidth(80);
     form->addRow(QStringLiteral("Score Record Key..."), m_scoreKeyBox);
     form->addRow(QStringLiteral("Class Key"), m_classKeyBox);

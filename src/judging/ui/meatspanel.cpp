@@ -28,16 +28,6 @@ namespace {
 
 constexpr int CutsPerBlock = 10;
 
-QLineEdit* readOnlyBox(const QString& name, QWidget* parent, int width)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
-    box->setMaximumWidth(width);
-    return box;
-}
-
 QString columnHeading(int type, int column)
 {
     static const char* const headings[] = {"Species", "Primal", "Retail", "Type", "Cookery"};
@@ -55,11 +45,11 @@ MeatsPanel::MeatsPanel(core::Program& program, SelectedContest& contest, int cla
     m_title->setObjectName(QStringLiteral("title"));
 
     auto* top = new QHBoxLayout;
-    m_contestBox = readOnlyBox(QStringLiteral("contest"), this, 90);
-    m_class = readOnlyBox(QStringLiteral("classNumber"), this, 50);
-    m_name = readOnlyBox(QStringLiteral("contestantName"), this, 300);
-    m_number = readOnlyBox(QStringLiteral("contestantNum"), this, 60);
-    m_finalScore = readOnlyBox(QStringLiteral("finalScore"), this, 60);
+    m_contestBox = core::DisplayBox(QStringLiteral("contest"), this, 90);
+    m_class = core::DisplayBox(QStringLiteral("classNumber"), this, 50);
+    m_name = core::DisplayBox(QStringLiteral("contestantName"), this, 300);
+    m_number = core::DisplayBox(QStringLiteral("contestantNum"), this, 60);
+    m_finalScore = core::DisplayBox(QStringLiteral("finalScore"), this, 60);
     m_nameCaption = new QLabel(QStringLiteral("Contestant Name:"), this);
     m_numberCaption = new QLabel(QStringLiteral("Contestant Num:"), this);
     m_scoreCaption =
@@ -178,7 +168,7 @@ QWidget* MeatsPanel::buildGrid()
                 });
             connect(b, &QLineEdit::textChanged, this, [this, cut, c] { changed(cut, c); });
         }
-        QLineEdit* s = readOnlyBox(QStringLiteral("cutScore%1").arg(cut), gridWidget, 42);
+        QLineEdit* s = core::DisplayBox(QStringLiteral("cutScore%1").arg(cut), gridWidget, 42);
         s->setFixedWidth(42);
         s->setAlignment(Qt::AlignCenter);
         m_cutScores[std::size_t(cut - 1)] = s;

@@ -21,20 +21,6 @@ namespace judging {
 
 using platform::Dialogs;
 
-namespace {
-
-QLineEdit* readOnlyBox(const QString& name, QWidget* parent, int width)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
-    box->setMaximumWidth(width);
-    return box;
-}
-
-} // namespace
-
 QuestionsPanel::QuestionsPanel(core::Program& program, SelectedContest& contest, QWidget* parent)
     : QWidget(parent), m_program(program), m_contest(contest)
 {
@@ -42,10 +28,10 @@ QuestionsPanel::QuestionsPanel(core::Program& program, SelectedContest& contest,
     m_title->setObjectName(QStringLiteral("title"));
 
     auto* top = new QHBoxLayout;
-    m_class = readOnlyBox(QStringLiteral("classNumber"), this, 60);
-    m_name = readOnlyBox(QStringLiteral("contestantName"), this, 320);
-    m_number = readOnlyBox(QStringLiteral("contestantNum"), this, 70);
-    m_finalScore = readOnlyBox(QStringLiteral("finalScore"), this, 70);
+    m_class = core::DisplayBox(QStringLiteral("classNumber"), this, 60);
+    m_name = core::DisplayBox(QStringLiteral("contestantName"), this, 320);
+    m_number = core::DisplayBox(QStringLiteral("contestantNum"), this, 70);
+    m_finalScore = core::DisplayBox(QStringLiteral("finalScore"), this, 70);
     m_nameCaption = new QLabel(QStringLiteral("Contestant Name:"), this);
     m_numberCaption = new QLabel(QStringLiteral("Contestant Num:"), this);
     m_scoreCaption = new QLabel(QStringLiteral("Final Score:"), this);
@@ -68,8 +54,8 @@ QuestionsPanel::QuestionsPanel(core::Program& program, SelectedContest& contest,
     scroll->setWidget(rowsWidget);
 
     auto* totals = new QHBoxLayout;
-    m_classPoints = readOnlyBox(QStringLiteral("classPoints"), this, 70);
-    m_perQuestion = readOnlyBox(QStringLiteral("perQuestion"), this, 70);
+    m_classPoints = core::DisplayBox(QStringLiteral("classPoints"), this, 70);
+    m_perQuestion = core::DisplayBox(QStringLiteral("perQuestion"), this, 70);
     totals->addWidget(new QLabel(QStringLiteral("Class Total Points:"), this));
     totals->addWidget(m_classPoints);
     totals->addWidget(new QLabel(QStringLiteral("Points per Question:"), this));

@@ -24,16 +24,6 @@ using platform::Dialogs;
 
 namespace {
 
-QLineEdit* readOnlyBox(const QString& name, QWidget* parent, int width)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
-    box->setMaximumWidth(width);
-    return box;
-}
-
 QLabel* bold(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
@@ -53,11 +43,11 @@ WoolPanel::WoolPanel(core::Program& program, SelectedContest& contest, int class
     m_title->setObjectName(QStringLiteral("title"));
 
     auto* top = new QHBoxLayout;
-    m_contestBox = readOnlyBox(QStringLiteral("contest"), this, 90);
-    m_class = readOnlyBox(QStringLiteral("classNumber"), this, 50);
-    m_name = readOnlyBox(QStringLiteral("contestantName"), this, 300);
-    m_number = readOnlyBox(QStringLiteral("contestantNum"), this, 60);
-    m_finalScore = readOnlyBox(QStringLiteral("finalScore"), this, 60);
+    m_contestBox = core::DisplayBox(QStringLiteral("contest"), this, 90);
+    m_class = core::DisplayBox(QStringLiteral("classNumber"), this, 50);
+    m_name = core::DisplayBox(QStringLiteral("contestantName"), this, 300);
+    m_number = core::DisplayBox(QStringLiteral("contestantNum"), this, 60);
+    m_finalScore = core::DisplayBox(QStringLiteral("finalScore"), this, 60);
     m_nameCaption = new QLabel(QStringLiteral("Contestant Name:"), this);
     m_numberCaption = new QLabel(QStringLiteral("Contestant Num:"), this);
     m_scoreCaption = new QLabel(QStringLiteral("Score:"), this);
@@ -197,10 +187,10 @@ QWidget* WoolPanel::buildFourH()
         const int row = f + 1;
         grid->addWidget(bold(QString::number(f), w), row, 0, Qt::AlignCenter);
         for (int c = 1; c <= 5; ++c) grid->addWidget(choiceBox(w, f, FHGrade, c), row, c, Qt::AlignCenter);
-        m_gradeScore[std::size_t(f - 1)] = readOnlyBox(QStringLiteral("gradeScore%1").arg(f), w, 36);
+        m_gradeScore[std::size_t(f - 1)] = core::DisplayBox(QStringLiteral("gradeScore%1").arg(f), w, 36);
         grid->addWidget(m_gradeScore[std::size_t(f - 1)], row, 6);
         for (int c = 1; c <= 3; ++c) grid->addWidget(choiceBox(w, f, FHLength, c), row, 6 + c, Qt::AlignCenter);
-        m_lengthScore[std::size_t(f - 1)] = readOnlyBox(QStringLiteral("lengthScore%1").arg(f), w, 36);
+        m_lengthScore[std::size_t(f - 1)] = core::DisplayBox(QStringLiteral("lengthScore%1").arg(f), w, 36);
         grid->addWidget(m_lengthScore[std::size_t(f - 1)], row, 10);
         QLineEdit* percent = typedBox(w, QStringLiteral("percent%1").arg(f), true);
         // The contestant's yield is a whole number.
@@ -209,9 +199,9 @@ QWidget* WoolPanel::buildFourH()
         grid->addWidget(percent, row, 11);
         m_officialYield[std::size_t(f - 1)] = typedBox(w, QStringLiteral("officialYield%1").arg(f), false);
         grid->addWidget(m_officialYield[std::size_t(f - 1)], row, 12);
-        m_yieldScore[std::size_t(f - 1)] = readOnlyBox(QStringLiteral("yieldScore%1").arg(f), w, 36);
+        m_yieldScore[std::size_t(f - 1)] = core::DisplayBox(QStringLiteral("yieldScore%1").arg(f), w, 36);
         grid->addWidget(m_yieldScore[std::size_t(f - 1)], row, 13);
-        m_total[std::size_t(f - 1)] = readOnlyBox(QStringLiteral("total%1").arg(f), w, 36);
+        m_total[std::size_t(f - 1)] = core::DisplayBox(QStringLiteral("total%1").arg(f), w, 36);
         grid->addWidget(m_total[std::size_t(f - 1)], row, 14);
         grid->addWidget(bold(QString::number(f), w), row, 15, Qt::AlignCenter);
     }
