@@ -1,12 +1,12 @@
 #include "output/pdfsheet.h"
 
 #include "core/edition.h"
+#include "output/outputdestination.h"
 #include "output/pdf/pdfexception.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/drives.h"
 #include "platform/files.h"
-#include "platform/shellopen.h"
 
 #include <QFileInfo>
 #include <QRectF>
@@ -138,7 +138,7 @@ bool PdfSheet::finish()
     }
     m_file.reset();
     if (m_autoOpen)
-        platform::ShellOpen::open(m_fileName); // a viewer that does not start is no error
+        OpenFinishedPdf(m_fileName); // without a viewer the user is told where the file went
     return true;
 }
 
