@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 
 namespace platform {
@@ -68,6 +69,13 @@ Dialogs::Button WidgetDialogs::message(Kind kind, const QString& text, Buttons b
     for (const auto& m : map)
         if (buttons & m.ours)
             box.addButton(m.theirs);
+    // A short message would make the box narrower than its title; the title bar's own buttons
+    // take room beside it.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const int titleWidth = box.fontMetrics().horizontalAdvance(title) + 200;
+        grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0,
+                      1, grid->columnCount());
+    }
     const int chosen = box.exec();
     for (const auto& m : map)
         if (chosen == m.theirs)
