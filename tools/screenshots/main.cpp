@@ -21,6 +21,7 @@
 void saveOutputWindows(core::Screens& screens, const QString& dir, QTextStream& out);
 void saveReportPages(core::Screens& screens, const QString& dir, QTextStream& out); // reportshots.cpp
 void saveUpgradeWindow(core::Screens& screens, const QString& dir, QTextStream& out); // upgradeshots.cpp
+void saveGuidanceShots(core::Screens& screens, const QString& dir, QTextStream& out); // guidanceshots.cpp
 
 namespace {
 
@@ -104,6 +105,7 @@ int main(int argc, char** argv)
     saveShootingReportPages(screens, dir, out);
     saveSpecialClassScreens(screens, dir, out);
     saveUpgradeWindow(screens, dir, out);
+    saveGuidanceShots(screens, dir, out);
     program.closing = true;
     screens.ShowScreen({core::MainScreen});
     return 0;

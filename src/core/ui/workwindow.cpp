@@ -55,6 +55,7 @@ void WorkWindow::setItemNeed(QAction* action, const QString& need)
     if (!need.isEmpty())
         tip = own.isEmpty() ? need : need + QStringLiteral(".  ") + own;
     action->setEnabled(need.isEmpty());
+    statusBar(); // where a grey item's tip shows, there from the start so the window does not jump
     action->setToolTip(tip);
     action->setStatusTip(tip);
     if (QMenu* menu = action->menu())

@@ -45,7 +45,7 @@ QListWidget* choiceList(const QString& name, QWidget* parent)
     auto* list = new QListWidget(parent);
     list->setObjectName(name);
     list->setSelectionMode(QAbstractItemView::MultiSelection);
-    list->setFont(core::ColumnListFont());
+    // Key and title lines, as the Classes and Awards screens list them: the program's own font.
     return list;
 }
 
