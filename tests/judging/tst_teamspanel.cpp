@@ -781,12 +781,17 @@ void TestTeamsPanel::leavingSavesTheEntry()
     QVERIFY(!f.panel->leave()); // the team name is required
     QCOMPARE(f.env.dialogs.last(), QStringLiteral("A Team name is required!"));
     enter(f.p(), QStringLiteral("teamName"), QStringLiteral("Adams"));
+    // Left by the window's menu, a name still being typed keeps its box: it gets its level all the same.
+    f.name(2)->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(f.name(2), QStringLiteral("Olsen, Mara J"));
     f.env.dialogs.clear();
+    QVERIFY(f.panel->leave());
+    QVERIFY(f.env.dialogs.shown.isEmpty());
+    QCOMPARE(f.field(contestKey + "ST101", TeamField::memberLevel(1)), QStringLiteral("3"));
+    QCOMPARE(f.field(contestKey + "ST101", TeamField::memberLevel(2)), QStringLiteral("3"));
     QSignalSpy exited(f.panel.get(), &TeamsPanel::exitRequested);
     click(f.p(), QStringLiteral("exit"));
     QCOMPARE(exited.count(), 1);
-    QVERIFY(f.env.dialogs.shown.isEmpty());
-    QCOMPARE(f.field(contestKey + "ST101", TeamField::memberLevel(1)), QStringLiteral("3"));
 }
 
 QTEST_MAIN(TestTeamsPanel)

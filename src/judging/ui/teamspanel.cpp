@@ -258,11 +258,9 @@ TeamsPanel::TeamsPanel(core::Program& program, SelectedContest& contest, QWidget
                        : static_cast<QWidget*>(m_save);
         });
         core::OnEntering(row.name, [this] { setSaveEnabled(true); });
-        core::LeaveCheck::attach(row.name, {}, [this, k](const QString& text) {
+        core::LeaveCheck::attach(row.name, {}, [this, k](const QString&) {
             m_currentRow = k;
-            // A typed member gets the team's level as a picked one does, unless one is chosen.
-            if (!text.isEmpty() && rowLevel(k) == 0)
-                setRowLevel(k, DefaultMemberLevel(m_level));
+            giveTypedMemberLevel(k);
         });
         core::LeaveCheck::attach(row.group, {}, [this, k](const QString& text) { groupLeft(k, text); });
     }
@@ -425,6 +423,13 @@ void TeamsPanel::setRowLevel(int k, int level)
         row.levelButtons[std::size_t(level)]->setChecked(true);
     else
         core::UncheckAll(row.levels);
+}
+
+void TeamsPanel::giveTypedMemberLevel(int k)
+{
+    // A typed member gets the team's level as a picked one does, unless one is chosen.
+    if (!m_rows[std::size_t(k)].name->text().isEmpty() && rowLevel(k) == 0)
+        setRowLevel(k, DefaultMemberLevel(m_level));
 }
 
 int TeamsPanel::rowLevel(int k) const
@@ -743,6 +748,10 @@ bool TeamsPanel::save(bool leaving)
     if (m_pendingGroupRow)
         storePendingGroup(false);
     const int m = members();
+    // A name still being typed (the screen left by the menu) is taken as if its box were left.
+    for (int k = 1; k <= m; ++k)
+        if (m_rows[std::size_t(k)].name->hasFocus())
+            giveTypedMemberLevel(k);
     Entry entry;
     entry.entryNumber = m_entryNumber->text();
     entry.county = m_county->text();

@@ -78,6 +78,7 @@ private:
     void emptyEntryBoxes();
     void setRowLevel(int k, int level);
     int rowLevel(int k) const;
+    void giveTypedMemberLevel(int k);
     void refreshCounts();
     void fillEntries();
     void proposeEntryNumber();
