@@ -5,16 +5,73 @@
 
 namespace judging {
 
+namespace {
+// The steps that open the menu, in the order a contest is built; each item needs a prefix.
+enum class Step { Selected, Teams, Classes, Awards, Scores };
+
+bool StepDone(const SelectedContest& contest, Step step)
+{
+    const ContestPresence& p = contest.presence;
+    switch (step) {
+    case Step::Selected:
+        return !contest.key.isEmpty() && contest.selected;
+    case Step::Teams:
+        return p.teams;
+    case Step::Classes:
+        return p.classes;
+    case Step::Awards:
+        return p.awards;
+    case Step::Scores:
+        return p.scores;
+    }
+    return true;
+}
+
+QString StepNeed(Step step)
+{
+    switch (step) {
+    case Step::Selected:
+        return QStringLiteral("Needs a selected contest: choose it under Contests, [List Contests], in Known Contests");
+    case Step::Teams:
+        return QStringLiteral("Needs a team or individual: enter one under Teams/Individuals");
+    case Step::Classes:
+        return QStringLiteral("Needs a class: define one under Classes");
+    case Step::Awards:
+        return QStringLiteral("Needs an award: define one under Awards");
+    case Step::Scores:
+        return QStringLiteral("Needs a score: enter one under Scoring - Manual");
+    }
+    return {};
+}
+
+// The need of the first step not done among the first `steps`; empty when all are done.
+QString NeedOfSteps(const SelectedContest& contest, Step steps)
+{
+    for (int s = 0; s <= int(steps); ++s)
+        if (!StepDone(contest, Step(s)))
+            return StepNeed(Step(s));
+    return {};
+}
+} // namespace
+
+ContestMenuNeeds MenuNeedsFor(const SelectedContest& contest)
+{
+    ContestMenuNeeds needs;
+    needs.teams = NeedOfSteps(contest, Step::Selected);
+    needs.awards = NeedOfSteps(contest, Step::Classes);
+    needs.scoring = NeedOfSteps(contest, Step::Awards);
+    needs.results = NeedOfSteps(contest, Step::Scores);
+    return needs;
+}
+
 ContestMenus MenusFor(const SelectedContest& contest)
 {
+    const ContestMenuNeeds needs = MenuNeedsFor(contest);
     ContestMenus menus;
-    if (contest.key.isEmpty() || !contest.selected)
-        return menus;
-    const ContestPresence& p = contest.presence;
-    menus.teams = true;
-    menus.awards = p.teams && p.classes;
-    menus.scoring = menus.awards && p.awards;
-    menus.results = menus.scoring && p.scores;
+    menus.teams = needs.teams.isEmpty();
+    menus.awards = needs.awards.isEmpty();
+    menus.scoring = needs.scoring.isEmpty();
+    menus.results = needs.results.isEmpty();
     return menus;
 }
 

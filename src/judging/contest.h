@@ -59,6 +59,17 @@ struct ContestMenus
 };
 ContestMenus MenusFor(const SelectedContest& contest);
 
+// What a closed item still needs, in the words its tip shows; empty when the item is open.
+// The menus above open exactly when these are empty.
+struct ContestMenuNeeds
+{
+    QString teams; // also classes and groups
+    QString awards;
+    QString scoring;
+    QString results;
+};
+ContestMenuNeeds MenuNeedsFor(const SelectedContest& contest);
+
 // The boxes of the contests screen, numbered as they are walked by Enter.
 enum ContestBox {
     CodeBox = 1, TitleBox, DateBox, LocationBox, MaxMembersBox, ScoresSavedBox, SeniorTeamsBox,

@@ -15,6 +15,13 @@ constexpr int PdfPrinterSearchCount = 26;
 // "Adobe PDF".
 bool IsPdfPrinterName(const QString& name);
 
+// Opens a finished PDF file in the viewer. When no viewer starts, an information message names
+// the file (its drive-letter path and where that lies on this machine) and offers to open the
+// folder that holds it.
+void OpenFinishedPdf(const QString& file);
+// The text of that message.
+QString PdfWrittenMessage(const QString& file);
+
 // Remembers the selected printer as the start-up printer and finds the first PDF printer.
 void FindPdfPrinter(core::Program& program);
 

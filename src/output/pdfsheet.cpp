@@ -3,12 +3,12 @@
 #include "output/barcode.h"
 
 #include "core/edition.h"
+#include "output/outputdestination.h"
 #include "output/pdf/pdfexception.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/drives.h"
 #include "platform/files.h"
-#include "platform/shellopen.h"
 
 #include <QFileInfo>
 #include <QRectF>
@@ -140,7 +140,7 @@ bool PdfSheet::finish()
     }
     m_file.reset();
     if (m_autoOpen)
-        platform::ShellOpen::open(m_fileName); // a viewer that does not start is no error
+        OpenFinishedPdf(m_fileName); // without a viewer the user is told where the file went
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 
 namespace platform {
@@ -36,15 +37,20 @@ bool Dialogs::confirm(const QString& text)
     return instance().message(Kind::Confirmation, text, Ok | No) == Ok;
 }
 
-Dialogs::Button WidgetDialogs::message(Kind kind, const QString& text, Buttons buttons)
+namespace {
+struct ButtonMap
 {
-    static const struct
-    {
-        Button ours;
-        QMessageBox::StandardButton theirs;
-    } map[] = {{Ok, QMessageBox::Ok},       {Cancel, QMessageBox::Cancel}, {Yes, QMessageBox::Yes},
-               {No, QMessageBox::No},       {Retry, QMessageBox::Retry},   {Abort, QMessageBox::Abort},
-               {Ignore, QMessageBox::Ignore}, {All, QMessageBox::YesToAll}};
+    Dialogs::Button ours;
+    QMessageBox::StandardButton theirs;
+};
+const ButtonMap buttonMap[] = {{Dialogs::Ok, QMessageBox::Ok},         {Dialogs::Cancel, QMessageBox::Cancel},
+                               {Dialogs::Yes, QMessageBox::Yes},       {Dialogs::No, QMessageBox::No},
+                               {Dialogs::Retry, QMessageBox::Retry},   {Dialogs::Abort, QMessageBox::Abort},
+                               {Dialogs::Ignore, QMessageBox::Ignore}, {Dialogs::All, QMessageBox::YesToAll}};
+} // namespace
+
+std::unique_ptr<QMessageBox> WidgetDialogs::makeBox(Kind kind, const QString& text, Buttons buttons)
+{
     QMessageBox::Icon icon = QMessageBox::Information;
     QString title = QStringLiteral("Information");
     switch (kind) {
@@ -63,13 +69,26 @@ Dialogs::Button WidgetDialogs::message(Kind kind, const QString& text, Buttons b
     case Kind::Information:
         break;
     }
-    QMessageBox box(icon, title, QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')), QMessageBox::NoButton,
-                    QApplication::activeWindow());
-    for (const auto& m : map)
+    auto box = std::make_unique<QMessageBox>(icon, title, QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')),
+                                             QMessageBox::NoButton, QApplication::activeWindow());
+    for (const auto& m : buttonMap)
         if (buttons & m.ours)
-            box.addButton(m.theirs);
-    const int chosen = box.exec();
-    for (const auto& m : map)
+            box->addButton(m.theirs);
+    // A short message would make the box narrower than its title; the title bar's own buttons
+    // take room beside it.
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
+        const int titleWidth = box->fontMetrics().horizontalAdvance(title) + 200;
+        grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0,
+                      1, grid->columnCount());
+    }
+    return box;
+}
+
+Dialogs::Button WidgetDialogs::message(Kind kind, const QString& text, Buttons buttons)
+{
+    const std::unique_ptr<QMessageBox> box = makeBox(kind, text, buttons);
+    const int chosen = box->exec();
+    for (const auto& m : buttonMap)
         if (chosen == m.theirs)
             return m.ours;
     return (buttons & Cancel) ? Cancel : (buttons & No) ? No : Ok;

@@ -4,6 +4,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class QMessageBox;
 class QWidget;
 
 namespace platform {
@@ -45,6 +48,8 @@ class WidgetDialogs : public Dialogs
 {
 public:
     Button message(Kind kind, const QString& text, Buttons buttons) override;
+    // The box message() shows, not yet shown (the screenshot tour shows it without waiting).
+    static std::unique_ptr<QMessageBox> makeBox(Kind kind, const QString& text, Buttons buttons);
     void beep() override;
     QString openFileName(const QString& caption, const QString& folder, const QString& filter) override;
 };

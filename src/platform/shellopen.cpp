@@ -11,6 +11,7 @@ namespace {
 struct Recorder
 {
     bool on = false;
+    bool viewerStarts = true;
     QStringList calls;
 };
 Recorder& recorder()
@@ -24,7 +25,7 @@ bool ShellOpen::open(const QString& target)
 {
     if (recorder().on) {
         recorder().calls.append(target);
-        return true;
+        return recorder().viewerStarts;
     }
     const bool address = target.contains(QLatin1String("://")) ||
                          target.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive);
@@ -35,6 +36,12 @@ bool ShellOpen::open(const QString& target)
 void ShellOpen::setRecording(bool on)
 {
     recorder().on = on;
+    recorder().viewerStarts = true;
+}
+
+void ShellOpen::setViewerStarts(bool starts)
+{
+    recorder().viewerStarts = starts;
 }
 
 QStringList ShellOpen::recorded()

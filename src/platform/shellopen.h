@@ -11,10 +11,13 @@ class ShellOpen
 public:
     // A target starting with "scheme://" or "mailto:" opens as an address,
     // anything else as a local file (drive-letter paths are resolved first).
+    // True when a handler (a viewer) was started.
     static bool open(const QString& target);
 
-    // Test double: while recording, targets are kept instead of opened.
+    // Test double: while recording, targets are kept instead of opened, and open() answers
+    // `viewerStarts` (true unless a test says no viewer is there).
     static void setRecording(bool on);
+    static void setViewerStarts(bool starts);
     static QStringList recorded();
     static void clearRecorded();
 };

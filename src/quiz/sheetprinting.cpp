@@ -1,8 +1,8 @@
 #include "quiz/sheetprinting.h"
 
+#include "output/outputdestination.h"
 #include "output/reportgrid.h"
 #include "platform/files.h"
-#include "platform/shellopen.h"
 
 namespace quiz {
 
@@ -74,7 +74,7 @@ int PrintSheets(const QList<SheetJob>& jobs, platform::Printer& printer)
         for (int i = 0; i < printed; ++i) {
             const QString file = platform::Printer::builtInPdfFile(jobs.at(i).title);
             if (platform::Files::exists(file))
-                platform::ShellOpen::open(file);
+                output::OpenFinishedPdf(file);
         }
     }
     return printed;

@@ -164,16 +164,45 @@ MatchPresence ReadMatchPresence(core::DataMaster& data, const QString& matchKey)
     return presence;
 }
 
+MatchMenuNeeds MenuNeedsFor(int participantType, const MatchPresence& presence)
+{
+    const bool teams = participantType == TeamsAndIndividuals;
+    const bool individuals = participantType == IndividualsOnly;
+    const QString needType = QStringLiteral("Needs a participant type: choose it for the match under Create/Review Matches");
+    MatchMenuNeeds needs;
+    if (!teams)
+        needs.defineTeamTypes = QStringLiteral("Needs a match of [Teams and Individuals]");
+    if (!presence.teamTypes)
+        needs.fillTeams = QStringLiteral("Needs a team type: define one under Define Team Types");
+    if (!presence.entrants && !individuals)
+        needs.contestantEntry =
+            teams ? QStringLiteral("Needs a team type: save or select one under Define Team Types") : needType;
+    if (teams && !presence.teams)
+        needs.awardsAndScoring = QStringLiteral("Needs a team: fill one under Fill Teams");
+    else if (individuals && !presence.entrants)
+        needs.awardsAndScoring = QStringLiteral("Needs an entrant: enter one under Contestant Entry");
+    else if (!teams && !individuals)
+        needs.awardsAndScoring = needType;
+    if (!presence.scores)
+        needs.results = QStringLiteral("Needs a score: enter one under Scoring");
+    return needs;
+}
+
 MatchMenus MenusFor(int participantType, const MatchPresence& presence)
 {
+    const MatchMenuNeeds needs = MenuNeedsFor(participantType, presence);
     MatchMenus menus;
-    menus.defineTeamTypes = participantType == TeamsAndIndividuals;
-    menus.fillTeams = presence.teamTypes;
-    menus.contestantEntry = presence.entrants || participantType == IndividualsOnly;
-    menus.awardsAndScoring = (presence.teams && participantType == TeamsAndIndividuals) ||
-                             (presence.entrants && participantType == IndividualsOnly);
-    menus.results = presence.scores;
+    menus.defineTeamTypes = needs.defineTeamTypes.isEmpty();
+    menus.fillTeams = needs.fillTeams.isEmpty();
+    menus.contestantEntry = needs.contestantEntry.isEmpty();
+    menus.awardsAndScoring = needs.awardsAndScoring.isEmpty();
+    menus.results = needs.results.isEmpty();
     return menus;
+}
+
+QString NoMatchNeed()
+{
+    return QStringLiteral("Needs a selected match: choose it under Create/Review Matches, in Current Matches");
 }
 
 std::pair<int, int> AgeGradeDefault(bool useAge, int level)

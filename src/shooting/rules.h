@@ -83,6 +83,19 @@ struct MatchMenus
     bool results = false;
 };
 MatchMenus MenusFor(int participantType, const MatchPresence& presence);
+// What a closed item still needs, in the words its tip shows; empty when the item is open.
+// The menus above open exactly when these are empty.
+struct MatchMenuNeeds
+{
+    QString defineTeamTypes;
+    QString fillTeams;
+    QString contestantEntry;
+    QString awardsAndScoring;
+    QString results;
+};
+MatchMenuNeeds MenuNeedsFor(int participantType, const MatchPresence& presence);
+// Every match item needs a match first.
+QString NoMatchNeed();
 
 // "Set Age/Grade Defaults": the minimum and maximum of level 1..6 by age or by grade.
 std::pair<int, int> AgeGradeDefault(bool useAge, int level);

@@ -240,6 +240,12 @@ void TestContestPanels::newContestStoresBoxes()
                              "juniorIndividuals", "adults", "assignedGroups", "keepCull", "cardClasses"})
         enter(p, QString::fromLatin1(name), QString());
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("exit"));
+    // Enter walks down one column, then down the next: keep/cull stands below the groups.
+    const QRect groups = box(p, QStringLiteral("assignedGroups"))->geometry();
+    const QRect keepCull = box(p, QStringLiteral("keepCull"))->geometry();
+    QCOMPARE(keepCull.x(), groups.x());
+    QVERIFY(keepCull.y() > groups.y());
+    QVERIFY(box(p, QStringLiteral("cardClasses"))->geometry().y() > keepCull.y());
     QCOMPARE(f.field(core::Cont, today, ContField::levelCount(1)), QStringLiteral("12"));
     QCOMPARE(f.field(core::Cont, today, ContField::levelCount(7)), QStringLiteral("0"));
     QCOMPARE(f.field(core::Cont, today, ContField::AssignedGroups), QStringLiteral("0"));
@@ -361,25 +367,45 @@ void TestContestPanels::menusFollowTheContest()
             s += f.item(name)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
         return s;
     };
+    // A grey item says what it needs, as tool tip and status tip; an open one says nothing more.
+    const auto tip = [&](const char* name) {
+        QAction* a = f.item(name);
+        if (a->toolTip() != a->statusTip() && !(a->statusTip().isEmpty() && a->toolTip() == a->text()))
+            return QStringLiteral("tool tip and status tip differ");
+        return a->statusTip();
+    };
+    const QString needContest =
+        QStringLiteral("Needs a selected contest: choose it under Contests, [List Contests], in Known Contests");
+    QCOMPARE(tip("teamsItem"), needContest);
+    QCOMPARE(tip("resultsItem"), needContest);
     f.addContest(today, QStringLiteral("District"));
     f.select(today);
     QCOMPARE(open(), QStringLiteral("1110000"));
+    QCOMPARE(tip("teamsItem"), QString());
+    QCOMPARE(tip("awardsItem"), QStringLiteral("Needs a team or individual: enter one under Teams/Individuals"));
     f.add(core::Team, today + QStringLiteral("ST101"));
     f.select(today);
     QCOMPARE(open(), QStringLiteral("1110000")); // teams, no classes
+    QCOMPARE(tip("awardsItem"), QStringLiteral("Needs a class: define one under Classes"));
     f.add(core::Clas, today + QStringLiteral("001"));
     f.select(today);
     QCOMPARE(open(), QStringLiteral("1111000"));
+    QCOMPARE(tip("awardsItem"), QString());
+    QCOMPARE(tip("scannerScoringItem"), QStringLiteral("Needs an award: define one under Awards"));
     f.add(core::Awar, today + QStringLiteral("ST001"));
     f.select(today);
     QCOMPARE(open(), QStringLiteral("1111110"));
+    QCOMPARE(tip("resultsItem"), QStringLiteral("Needs a score: enter one under Scoring - Manual"));
     f.add(core::Scor, today + QStringLiteral("001ST101a"));
     f.select(today);
     QCOMPARE(open(), QStringLiteral("1111111"));
+    for (const char* name : contestItems)
+        QVERIFY2(tip(name).isEmpty(), name);
 
     // Starting a new contest closes them and clears the current contest.
     click(f.window->contestsPanel(), QStringLiteral("enterNewContest"));
     QCOMPARE(open(), QStringLiteral("0000000"));
+    QCOMPARE(tip("classesItem"), needContest);
     QCOMPARE(f.program.currentContestKey, QString());
 }
 
@@ -514,21 +540,18 @@ void TestContestPanels::leavingTheTeamsScreenSavesTheEntry()
     click(teams, QStringLiteral("level1"));
     enter(teams, QStringLiteral("entryNumber"), QStringLiteral("101"));
     enter(teams, QStringLiteral("county"), QStringLiteral("Adams"));
-    enter(teams, QStringLiteral("teamName"), QStringLiteral("Adams"));
     enter(teams, QStringLiteral("memberName1"), QStringLiteral("Carver, Ben"));
     f.env.dialogs.clear();
-    // Refused: the screen stays.
+    // Refused (no team name): the screen stays.
     f.item("contestsItem")->trigger();
-    QCOMPARE(f.env.dialogs.texts(),
-             QStringList{QStringLiteral("One or more contestants does not have not have a level button selected.")});
+    QCOMPARE(f.env.dialogs.texts(), QStringList{QStringLiteral("A Team name is required!")});
     QCOMPARE(f.window->panels()->currentWidget(), teams);
     // Ending the run from the Goto menu is refused the same way: the run goes on.
     f.env.dialogs.clear();
     f.window->gotoMenu()->findChild<QAction*>(QStringLiteral("gotoExit"))->trigger();
-    QCOMPARE(f.env.dialogs.texts(),
-             QStringList{QStringLiteral("One or more contestants does not have not have a level button selected.")});
+    QCOMPARE(f.env.dialogs.texts(), QStringList{QStringLiteral("A Team name is required!")});
     QVERIFY(!f.program.exited);
-    click(teams, QStringLiteral("memberLevel1_3"));
+    enter(teams, QStringLiteral("teamName"), QStringLiteral("Adams"));
     f.env.dialogs.clear();
     f.item("contestsItem")->trigger();
     QVERIFY(f.env.dialogs.shown.isEmpty());

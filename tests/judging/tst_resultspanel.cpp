@@ -314,9 +314,21 @@ void TestResultsPanel::awardsForPrinting()
     click(f.p(), "selectionAll");
     QVERIFY(f.enabled("processAwards"));
 
-    // Listed again, the box shows with 10 at the next choice.
+    // Listed again, the box keeps the number set for this contest, in the next opening too.
     click(f.p(), "listAwards");
     QVERIFY(!f.shown("ranks") && !f.enabled("processAwards"));
+    clickLine(f.list(), 0);
+    QCOMPARE(f.spin("ranks")->value(), 25);
+    f.panel->open();
+    click(f.p(), "listAwards");
+    clickLine(f.list(), 0);
+    QCOMPARE(f.spin("ranks")->value(), 25);
+    // Another contest worked on in between: back to 10.
+    f.contest.key = QStringLiteral("LS010127");
+    f.panel->open();
+    f.contest.key = Fixture::contestKey;
+    f.panel->open();
+    click(f.p(), "listAwards");
     clickLine(f.list(), 0);
     QCOMPARE(f.spin("ranks")->value(), 10);
 }

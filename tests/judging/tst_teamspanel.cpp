@@ -123,6 +123,9 @@ private slots:
     void assignedGroupChecks();
     void groupStoredBeforeSave();
     void withoutSupportData();
+    void typedMemberGetsTheTeamLevel_data();
+    void typedMemberGetsTheTeamLevel();
+    void storedMemberWithoutLevelRefused();
     void leavingSavesTheEntry();
 };
 
@@ -345,17 +348,15 @@ void TestTeamsPanel::saveRefusalsAndReset()
     f.name(1)->setFocus(Qt::TabFocusReason);
     click(f.p(), QStringLiteral("saveEntry"));
     QCOMPARE(f.env.dialogs.last(), QStringLiteral("A Team name is required!"));
-    enter(f.p(), QStringLiteral("teamName"), QStringLiteral("Adams County"));
-    f.name(1)->setFocus(Qt::TabFocusReason);
-    click(f.p(), QStringLiteral("saveEntry"));
-    QCOMPARE(f.env.dialogs.last(),
-             QStringLiteral("One or more contestants does not have not have a level button selected."));
-    QCOMPARE(f.env.dialogs.beeps, 3);
+    QCOMPARE(f.env.dialogs.beeps, 2);
     QCOMPARE(f.field(contestKey + "ST101", TeamField::TeamName), QStringLiteral("<none>"));
-
+    enter(f.p(), QStringLiteral("teamName"), QStringLiteral("Adams County"));
+    // The typed member was given the team's level; a level chosen instead is what is saved.
+    QVERIFY(f.levelButton(3, 3)->isChecked());
     click(f.p(), QStringLiteral("memberLevel3_2"));
+    f.name(3)->setFocus(Qt::TabFocusReason);
     click(f.p(), QStringLiteral("saveEntry"));
-    QCOMPARE(f.env.dialogs.shown.size(), 3);
+    QCOMPARE(f.env.dialogs.shown.size(), 2);
     const QString key = contestKey + QStringLiteral("ST101");
     QCOMPARE(f.field(key, TeamField::County), QStringLiteral("Adams"));
     QCOMPARE(f.field(key, TeamField::TeamName), QStringLiteral("Adams County"));
@@ -383,7 +384,12 @@ void TestTeamsPanel::enterMovesThroughTheEntry()
     QTest::keyClick(box(f.p(), QStringLiteral("entryNumber")), Qt::Key_Return);
     QCOMPARE(f.focused(), QStringLiteral("county"));
     QVERIFY(!f.button("saveEntry")->isEnabled());
+    // Number, county, team name, coach, then the members: no required box is passed by.
     QTest::keyClick(box(f.p(), QStringLiteral("county")), Qt::Key_Return);
+    QCOMPARE(f.focused(), QStringLiteral("teamName"));
+    QTest::keyClick(box(f.p(), QStringLiteral("teamName")), Qt::Key_Return);
+    QCOMPARE(f.focused(), QStringLiteral("teamCoach"));
+    QTest::keyClick(box(f.p(), QStringLiteral("teamCoach")), Qt::Key_Return);
     QCOMPARE(f.focused(), QStringLiteral("memberName1"));
     QVERIFY(f.button("saveEntry")->isEnabled());
     for (int k = 1; k <= 3; ++k) {
@@ -393,11 +399,6 @@ void TestTeamsPanel::enterMovesThroughTheEntry()
     QTest::keyClick(f.name(4), Qt::Key_Return);
     QCOMPARE(f.focused(), QStringLiteral("saveEntry"));
     QCOMPARE(f.panel->currentRow(), 4);
-    box(f.p(), QStringLiteral("teamName"))->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(box(f.p(), QStringLiteral("teamName")), Qt::Key_Return);
-    QCOMPARE(f.focused(), QStringLiteral("teamCoach"));
-    QTest::keyClick(box(f.p(), QStringLiteral("teamCoach")), Qt::Key_Return);
-    QCOMPARE(f.focused(), QStringLiteral("memberName1"));
 }
 
 void TestTeamsPanel::countiesAndPossibleMembers()
@@ -677,44 +678,120 @@ void TestTeamsPanel::groupStoredBeforeSave()
 void TestTeamsPanel::withoutSupportData()
 {
     Fixture f(false);
+    f.add(core::Team, contestKey + "ST102", {{TeamField::EntryNumber, "102"}, {TeamField::County, "BUF Buffalo"},
+                                             {TeamField::TeamName, "Buffalo"}, {TeamField::memberName(1), "Abbott, Zed"},
+                                             {TeamField::memberLevel(1), "3"}});
     QVERIFY(f.right()->isHidden());
     f.chooseLevel(1);
+    // The saved entries of the level are listed all the same.
+    QCOMPARE(items(f.right()), QStringList{contestKey + "ST102  BUF Buffalo / Buffalo"});
     enter(f.p(), QStringLiteral("entryNumber"), QStringLiteral("101"));
     QCOMPARE(f.env.dialogs.beeps, 1);
     QVERIFY(f.env.dialogs.shown.isEmpty());
-    QCOMPARE(child<QLabel>(f.p(), QStringLiteral("rightCaption"))->text(), QStringLiteral("SORRY - No Kestrow! data found."));
-    QVERIFY(!child<QLabel>(f.p(), QStringLiteral("rightCaption"))->isHidden());
-    QVERIFY(f.right()->isHidden());
+    auto* notice = child<QLabel>(f.p(), QStringLiteral("noDataNotice"));
+    QCOMPARE(notice->text(), QStringLiteral("SORRY - No Kestrow! data found."));
+    QVERIFY(!notice->isHidden());
+    QVERIFY(!f.right()->isHidden());
     QVERIFY(f.possible()->isHidden());
-    QCOMPARE(f.focused(), QStringLiteral("teamName"));
-    // Everything typed by hand.
-    enter(f.p(), QStringLiteral("teamName"), QStringLiteral("Adams"));
+    // The county is typed by hand, and it is required: it comes first.
+    QCOMPARE(f.focused(), QStringLiteral("county"));
     enter(f.p(), QStringLiteral("county"), QStringLiteral("ADA Adams"));
+    QCOMPARE(f.focused(), QStringLiteral("teamName"));
+    enter(f.p(), QStringLiteral("teamName"), QStringLiteral("Adams"));
     enter(f.name(1), QStringLiteral("Carver, Lena M"));
-    click(f.p(), QStringLiteral("memberLevel1_3"));
     f.env.dialogs.clear();
     click(f.p(), QStringLiteral("saveEntry"));
     QVERIFY(f.env.dialogs.shown.isEmpty());
     QCOMPARE(f.env.dialogs.beeps, 0); // the next number is taken without a beep
     QCOMPARE(f.field(contestKey + "ST101", TeamField::County), QStringLiteral("ADA Adams"));
+    QCOMPARE(f.field(contestKey + "ST101", TeamField::memberLevel(1)), QStringLiteral("3"));
+    QCOMPARE(items(f.right()), (QStringList{contestKey + "ST101  ADA Adams / Adams",
+                                            contestKey + "ST102  BUF Buffalo / Buffalo"}));
+    // A number typed again in this opening: no second notice.
+    enter(f.p(), QStringLiteral("entryNumber"), QStringLiteral("103"));
+    QCOMPARE(f.env.dialogs.beeps, 0);
+    // A listed entry loads.
+    QVERIFY(clickLine(f.right(), contestKey + "ST102"));
     QCOMPARE(box(f.p(), QStringLiteral("entryNumber"))->text(), QStringLiteral("102"));
+    QCOMPARE(box(f.p(), QStringLiteral("county"))->text(), QStringLiteral("BUF Buffalo"));
+    QCOMPARE(f.name(1)->text(), QStringLiteral("Abbott, Zed"));
+    QVERIFY(f.levelButton(1, 3)->isChecked());
+    QVERIFY(f.button("deleteEntry")->isEnabled());
+    // The next opening gives the notice once more.
+    click(f.p(), QStringLiteral("saveEntry"));
+    f.panel->open();
+    QVERIFY(notice->isHidden());
+    f.env.dialogs.clear();
+    f.chooseLevel(1);
+    enter(f.p(), QStringLiteral("entryNumber"), QStringLiteral("103"));
+    QCOMPARE(f.env.dialogs.beeps, 1);
+    QVERIFY(!notice->isHidden());
+}
+
+void TestTeamsPanel::typedMemberGetsTheTeamLevel_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("senior team: Sr") << 1 << "101" << "3";
+    QTest::newRow("intermediate team: Int") << 2 << "201" << "2";
+    QTest::newRow("junior team: Jr") << 3 << "301" << "1";
+    QTest::newRow("senior individual: Sr") << 4 << "401" << "3";
+    QTest::newRow("adult: no level") << 7 << "701" << "4";
+}
+
+void TestTeamsPanel::typedMemberGetsTheTeamLevel()
+{
+    QFETCH(int, level);
+    QFETCH(QString, number);
+    QFETCH(QString, stored);
+    Fixture f;
+    f.startEntry(level, number);
+    enter(f.name(1), QStringLiteral("Typed Person"));
+    f.env.dialogs.clear();
+    click(f.p(), QStringLiteral("saveEntry"));
+    QCOMPARE(f.env.dialogs.texts(), QStringList());
+    const QString key = contestKey + LevelCode(level) + number;
+    QCOMPARE(f.field(key, TeamField::memberName(1)), QStringLiteral("Typed Person"));
+    QCOMPARE(f.field(key, TeamField::memberLevel(1)), stored);
+}
+
+void TestTeamsPanel::storedMemberWithoutLevelRefused()
+{
+    // A member stored without a level (4) at a youth level still needs a button before saving.
+    Fixture f;
+    f.add(core::Team, contestKey + "ST102", {{TeamField::EntryNumber, "102"}, {TeamField::County, "ADA Adams"},
+                                             {TeamField::TeamName, "Adams"}, {TeamField::memberName(1), "Olsen, Mara J"},
+                                             {TeamField::memberLevel(1), "4"}});
+    f.chooseLevel(1);
+    QVERIFY(clickLine(f.right(), contestKey + "ST102"));
+    f.env.dialogs.clear();
+    click(f.p(), QStringLiteral("saveEntry"));
+    QCOMPARE(f.env.dialogs.texts(),
+             QStringList{QStringLiteral("One or more contestants does not have not have a level button selected.")});
+    QCOMPARE(f.field(contestKey + "ST102", TeamField::memberLevel(1)), QStringLiteral("4"));
 }
 
 void TestTeamsPanel::leavingSavesTheEntry()
 {
     Fixture f;
     f.startEntry(1, QStringLiteral("101"));
+    enter(f.p(), QStringLiteral("teamName"), QString());
     enter(f.name(1), QStringLiteral("Carver, Ben"));
-    QVERIFY(!f.panel->leave()); // a senior member needs a level button
-    QCOMPARE(f.env.dialogs.last(),
-             QStringLiteral("One or more contestants does not have not have a level button selected."));
-    click(f.p(), QStringLiteral("memberLevel1_1"));
+    QVERIFY(!f.panel->leave()); // the team name is required
+    QCOMPARE(f.env.dialogs.last(), QStringLiteral("A Team name is required!"));
+    enter(f.p(), QStringLiteral("teamName"), QStringLiteral("Adams"));
+    // Left by the window's menu, a name still being typed keeps its box: it gets its level all the same.
+    f.name(2)->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(f.name(2), QStringLiteral("Olsen, Mara J"));
     f.env.dialogs.clear();
+    QVERIFY(f.panel->leave());
+    QVERIFY(f.env.dialogs.shown.isEmpty());
+    QCOMPARE(f.field(contestKey + "ST101", TeamField::memberLevel(1)), QStringLiteral("3"));
+    QCOMPARE(f.field(contestKey + "ST101", TeamField::memberLevel(2)), QStringLiteral("3"));
     QSignalSpy exited(f.panel.get(), &TeamsPanel::exitRequested);
     click(f.p(), QStringLiteral("exit"));
     QCOMPARE(exited.count(), 1);
-    QVERIFY(f.env.dialogs.shown.isEmpty());
-    QCOMPARE(f.field(contestKey + "ST101", TeamField::memberLevel(1)), QStringLiteral("1"));
 }
 
 QTEST_MAIN(TestTeamsPanel)

@@ -5,11 +5,14 @@
 #include "output/outputdestination.h"
 #include "output/reportgrid.h"
 #include "output/ui/outputdestinationwindow.h"
+#include "platform/drives.h"
 #include "platform/files.h"
 #include "platform/printerrecorder.h"
 #include "platform/shellopen.h"
 #include "testenv.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QtTest>
 
@@ -134,6 +137,7 @@ private slots:
         QVERIFY(f.program.pdfChosen);
         QCOMPARE(jobPrinters(f.printer), QStringList{Printer::builtInPdfName()});
         QCOMPARE(platform::ShellOpen::recorded(), QStringList{Printer::builtInPdfFile()});
+        QCOMPARE(f.env.dialogs.shown.size(), 0); // the viewer shows where it went
         // Whatever prints straight to the printer next goes to the ordinary one.
         QCOMPARE(f.printer.printerIndex(), 1);
 
@@ -144,6 +148,48 @@ private slots:
         QCOMPARE(jobPrinters(f.printer), (QStringList{Printer::builtInPdfName(), QStringLiteral("Front Office Laser")}));
         QVERIFY(!f.program.pdfChosen);
         QCOMPARE(platform::ShellOpen::recorded().size(), 1);
+    }
+
+    void withoutViewerTheMessageNamesTheFile_data()
+    {
+        QTest::addColumn<bool>("openFolder");
+        QTest::newRow("folder opened") << true;
+        QTest::newRow("declined") << false;
+    }
+    void withoutViewerTheMessageNamesTheFile()
+    {
+        QFETCH(bool, openFolder);
+        Fixture f;
+        platform::Files::makeFolder(QStringLiteral("C:\\hwk\\Marvolen"));
+        platform::Files::createEmpty(Printer::builtInPdfFile());
+        platform::ShellOpen::setViewerStarts(false);
+        f.env.dialogs.answer(openFolder ? platform::Dialogs::Yes : platform::Dialogs::No);
+        output::ShowOutputDestination(f.screens, 6);
+        f.env.dialogs.clear();
+        QTest::mouseClick(f.destination.pdfButton(), Qt::LeftButton);
+        QCOMPARE(f.env.dialogs.shown.size(), 1);
+        const auto& shown = f.env.dialogs.shown.first();
+        QCOMPARE(shown.kind, platform::Dialogs::Kind::Information);
+        QCOMPARE(shown.buttons, platform::Dialogs::Yes | platform::Dialogs::No);
+        const QString host = platform::Drives::resolve(Printer::builtInPdfFile());
+        QVERIFY2(shown.text.contains(Printer::builtInPdfFile()), qPrintable(shown.text));
+        QVERIFY2(shown.text.contains(QDir::toNativeSeparators(host)), qPrintable(shown.text));
+        QStringList opened{Printer::builtInPdfFile()};
+        if (openFolder)
+            opened << QFileInfo(host).absolutePath();
+        QCOMPARE(platform::ShellOpen::recorded(), opened);
+    }
+
+    void opensCentredOverTheWindowItServes()
+    {
+        Fixture f;
+        for (const QPoint& at : {QPoint(40, 30), QPoint(300, 220)}) {
+            f.judging.setGeometry(QRect(at, QSize(900, 640)));
+            output::ShowOutputDestination(f.screens, 6);
+            const QPoint offset = f.destination.frameGeometry().center() - f.judging.frameGeometry().center();
+            QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+            QTest::mouseClick(f.destination.cancelButton(), Qt::LeftButton);
+        }
     }
 
     void cancelPrintsNothing_data()

@@ -233,15 +233,19 @@ void TestPdfSheet::writesAndOpens_data()
 {
     QTest::addColumn<bool>("autoOpen");
     QTest::addColumn<bool>("oldFile");
-    QTest::newRow("opened, folder made") << true << false;
-    QTest::newRow("opened, old file replaced") << true << true;
-    QTest::newRow("not opened") << false << true;
+    QTest::addColumn<bool>("viewer");
+    QTest::newRow("opened, folder made") << true << false << true;
+    QTest::newRow("opened, old file replaced") << true << true << true;
+    QTest::newRow("not opened") << false << true << true;
+    QTest::newRow("no viewer: where it went") << true << false << false;
 }
 
 void TestPdfSheet::writesAndOpens()
 {
     QFETCH(bool, autoOpen);
     QFETCH(bool, oldFile);
+    QFETCH(bool, viewer);
+    platform::ShellOpen::setViewerStarts(viewer);
     const QString host = m_env->host(sheetFile);
     if (oldFile) {
         QVERIFY(platform::Files::makeFolder(QStringLiteral("C:\\hwk\\Marvolen")));
@@ -257,10 +261,17 @@ void TestPdfSheet::writesAndOpens()
     QVERIFY(platform::ShellOpen::recorded().isEmpty());
     QCOMPARE(readAll(host).startsWith("%PDF"), false);
     QVERIFY(sheet.finish());
-    QCOMPARE(platform::ShellOpen::recorded(), autoOpen ? QStringList{sheetFile} : QStringList());
     QVERIFY(readAll(host).startsWith("%PDF-1.3"));
     QCOMPARE(QDir(QFileInfo(host).path()).entryList(QDir::Files), QStringList{QStringLiteral("Sheet.pdf")});
-    QVERIFY(m_env->dialogs.shown.isEmpty());
+    if (viewer) {
+        QCOMPARE(platform::ShellOpen::recorded(), autoOpen ? QStringList{sheetFile} : QStringList());
+        QVERIFY(m_env->dialogs.shown.isEmpty());
+        return;
+    }
+    // The message names the file; taking its offer opens the folder.
+    QCOMPARE(m_env->dialogs.shown.size(), 1);
+    QVERIFY2(m_env->dialogs.last().contains(sheetFile), qPrintable(m_env->dialogs.last()));
+    QCOMPARE(platform::ShellOpen::recorded(), (QStringList{sheetFile, QFileInfo(host).absolutePath()}));
 }
 
 void TestPdfSheet::unwritableFile_data()

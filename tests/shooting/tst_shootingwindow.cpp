@@ -163,9 +163,13 @@ void TestShootingWindow::menusAndSupportData()
              (QStringList{"Events", "Groups", "Add 4H Member"}));
     QCOMPARE(captions(child<QMenu>(f.window.get(), QStringLiteral("contestantEntryMenu"))->actions()),
              (QStringList{"Via Counties (4H)", "Via Groups (Non 4H)"}));
+    // Its own tip stays; while it is grey, what it needs comes first.
     QCOMPARE(f.item("defineTeamTypesItem")->toolTip(),
-             QStringLiteral("This screen allows you to enter all of the needed informtion that will control how a "
+             QStringLiteral("Needs a selected match: choose it under Create/Review Matches, in Current Matches.  "
+                            "This screen allows you to enter all of the needed informtion that will control how a "
                             "team can be filled with contestants after [Contestant Entry]"));
+    QCOMPARE(f.item("viaCountiesItem")->statusTip(),
+             support ? QString() : QStringLiteral("Needs Kestrow! support data: load it under Utilities"));
 
     QCOMPARE(f.item("viaCountiesItem")->isEnabled(), support);
     QCOMPARE(f.item("addMemberItem")->isEnabled(), support);
@@ -213,8 +217,11 @@ void TestShootingWindow::matchMenus()
     QVERIFY(ReadMatch(f.data, matchKey, f.window->match()));
     f.window->matchChanged();
     for (const char* name : {"defineTeamTypesItem", "contestantEntryItem", "fillTeamsItem", "awardsItem", "scoringItem",
-                             "resultsItem"})
+                             "resultsItem"}) {
         QVERIFY2(f.item(name)->isEnabled() == enabled.contains(QString::fromLatin1(name)), name);
+        // A grey item names what it needs; an open one has no such tip.
+        QVERIFY2(f.item(name)->statusTip().startsWith(QLatin1String("Needs ")) != f.item(name)->isEnabled(), name);
+    }
 
     // A match that was deleted closes them again.
     f.data.DeleteRecord(core::Matc, matchKey);
@@ -239,6 +246,9 @@ void TestShootingWindow::selectingAMatchSetsTheMenus()
     QVERIFY(f.item("fillTeamsItem")->isEnabled());
     QVERIFY(!f.item("contestantEntryItem")->isEnabled());
     QVERIFY(!f.item("awardsItem")->isEnabled());
+    QCOMPARE(f.item("contestantEntryItem")->statusTip(),
+             QStringLiteral("Needs a team type: save or select one under Define Team Types"));
+    QCOMPARE(f.item("awardsItem")->statusTip(), QStringLiteral("Needs a team: fill one under Fill Teams"));
     QVERIFY(clickLine(child<QListWidget>(p, QStringLiteral("matchList")), QStringLiteral("SS12080602")));
     QVERIFY(!f.item("defineTeamTypesItem")->isEnabled());
     QVERIFY(!f.item("fillTeamsItem")->isEnabled());

@@ -21,6 +21,7 @@
 void saveOutputWindows(core::Screens& screens, const QString& dir, QTextStream& out);
 void saveReportPages(core::Screens& screens, const QString& dir, QTextStream& out); // reportshots.cpp
 void saveUpgradeWindow(core::Screens& screens, const QString& dir, QTextStream& out); // upgradeshots.cpp
+void saveGuidanceShots(core::Screens& screens, const QString& dir, QTextStream& out); // guidanceshots.cpp
 
 namespace {
 
@@ -110,6 +111,7 @@ int main(int argc, char** argv)
     saveCardScreens(screens, dir, out);
     saveUpgradeWindow(screens, dir, out);
     SaveUtilitiesPrintout(screens, dir, out);
+    saveGuidanceShots(screens, dir, out);
     program.closing = true;
     screens.ShowScreen({core::MainScreen});
     return 0;

@@ -10,9 +10,13 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStackedWidget>
+#include <QHelpEvent>
+#include <QMouseEvent>
 #include <QStatusBar>
+#include <QToolTip>
 
 namespace core {
 
@@ -40,7 +44,44 @@ WorkWindow::WorkWindow(Screens& screens, int screenNumber, const QString& captio
     m_pictureView->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     m_panels->addWidget(m_pictureView);
     setCentralWidget(m_panels);
+    menuBar()->installEventFilter(this);
     resize(1280, 800);
+}
+
+void WorkWindow::setItemNeed(QAction* action, const QString& need)
+{
+    const QString own = action->property("ownTip").toString();
+    QString tip = own;
+    if (!need.isEmpty())
+        tip = own.isEmpty() ? need : need + QStringLiteral(".  ") + own;
+    action->setEnabled(need.isEmpty());
+    statusBar(); // where a grey item's tip shows, there from the start so the window does not jump
+    action->setToolTip(tip);
+    action->setStatusTip(tip);
+    if (QMenu* menu = action->menu())
+        menu->setToolTipsVisible(true);
+}
+
+bool WorkWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != menuBar() || (event->type() != QEvent::MouseMove && event->type() != QEvent::ToolTip))
+        return QMainWindow::eventFilter(watched, event);
+    const QPoint pos = event->type() == QEvent::ToolTip ? static_cast<QHelpEvent*>(event)->pos()
+                                                        : static_cast<QMouseEvent*>(event)->position().toPoint();
+    QAction* action = menuBar()->actionAt(pos);
+    const bool grey = action && !action->isEnabled() && !action->statusTip().isEmpty();
+    if (event->type() == QEvent::ToolTip) {
+        if (!grey)
+            return QMainWindow::eventFilter(watched, event);
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), action->toolTip(), menuBar());
+        return true;
+    }
+    auto* bar = findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly);
+    if (grey)
+        statusBar()->showMessage(action->statusTip());
+    else if (bar && bar->currentMessage().startsWith(QLatin1String("Needs ")))
+        bar->clearMessage();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 int WorkWindow::addPanel(QWidget* panel, const QString& name)

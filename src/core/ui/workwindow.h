@@ -36,6 +36,10 @@ public:
 
     const QImage& picture() const { return m_picture; }
 
+    // Opens a menu item when `need` is empty; a closed one shows what it needs as its tool tip
+    // and status tip, before the item's own tip (the "ownTip" property) when it has one.
+    void setItemNeed(QAction* action, const QString& need);
+
 protected:
     // Leaves the panel on show before the run ends from the Goto menu; false keeps it open.
     virtual bool leaveShownPanel() { return true; }
@@ -43,6 +47,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     virtual QString caption() const;
+    // The menu bar does not show the tips of its grey items by itself.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void loadPicture();

@@ -81,6 +81,9 @@ ClassesPanel::ClassesPanel(core::Program& program, SelectedContest& contest, QWi
     m_pointValue->setMaximumWidth(60);
     form->addRow(QStringLiteral("Class Record Key..."), m_classKey);
     form->addRow(QStringLiteral("Enter Class Number (Ex: 1 .. 99)"), m_number);
+    // The caption's example is wider than what is taken.
+    m_number->setPlaceholderText(QStringLiteral("1 .. 40"));
+    m_number->setToolTip(QStringLiteral("Class numbers run from 1 to 40."));
     form->addRow(QStringLiteral("Class Title"), m_title);
 
     m_typeGroup = new QGroupBox(QStringLiteral("Class Type..."), this);
@@ -88,6 +91,12 @@ ClassesPanel::ClassesPanel(core::Program& program, SelectedContest& contest, QWi
     m_typeGroup->setFocusPolicy(Qt::StrongFocus);
     m_typeButtons = new QButtonGroup(this);
     auto* typeLayout = new QVBoxLayout(m_typeGroup);
+    auto* typeHint = new QLabel(QStringLiteral("After the class title, type the class type as two digits "
+                                               "(01 Regular .. 10 Other), or click it."),
+                                m_typeGroup);
+    typeHint->setObjectName(QStringLiteral("typeHint"));
+    typeHint->setWordWrap(true);
+    typeLayout->addWidget(typeHint);
     for (int t = 1; t <= ClassTypeCount; ++t) {
         auto* b = new QRadioButton(ClassTypeCaption(t), m_typeGroup);
         b->setObjectName(QStringLiteral("type%1").arg(t));

@@ -98,8 +98,9 @@ ContestsPanel::ContestsPanel(core::Program& program, SelectedContest& contest, Q
     auto* general = new QGroupBox(QStringLiteral("Contest"), this);
     auto* generalGrid = new QGridLayout(general);
     int row = 0;
+    // The boxes stand in the order Enter walks them: down this column, then down the next.
     for (int n : {int(CodeBox), int(TitleBox), int(DateBox), int(LocationBox), int(MaxMembersBox),
-                  int(ScoresSavedBox), int(KeepCullBox)}) {
+                  int(ScoresSavedBox)}) {
         generalGrid->addWidget(labels[std::size_t(n)], row, 0);
         generalGrid->addWidget(m_boxes[std::size_t(n)], row++, 1);
     }
@@ -107,15 +108,13 @@ ContestsPanel::ContestsPanel(core::Program& program, SelectedContest& contest, Q
     generalGrid->setRowStretch(row, 1);
     generalGrid->setColumnStretch(1, 1);
 
-    auto* entries = new QGroupBox(QStringLiteral("Teams and Individuals"), this);
+    auto* entries = new QGroupBox(QStringLiteral("Entries and Classes"), this);
     auto* entriesGrid = new QGridLayout(entries);
     row = 0;
-    for (int n = SeniorTeamsBox; n <= AssignedGroupsBox; ++n) {
+    for (int n = SeniorTeamsBox; n <= CardClassesBox; ++n) {
         entriesGrid->addWidget(labels[std::size_t(n)], row, 0);
         entriesGrid->addWidget(m_boxes[std::size_t(n)], row++, 1);
     }
-    entriesGrid->addWidget(labels[CardClassesBox], row, 0);
-    entriesGrid->addWidget(m_boxes[CardClassesBox], row++, 1);
     entriesGrid->setRowStretch(row, 1);
 
     auto* counts = new QGroupBox(QStringLiteral("Contest Record Counts:"), this);

@@ -309,14 +309,14 @@ QAction* JudgingWindow::addItem(QMenu* menu, const QString& text, const QString&
 void JudgingWindow::contestChanged()
 {
     program().currentContestKey = m_contest.key;
-    const ContestMenus menus = MenusFor(m_contest);
-    m_teamsItem->setEnabled(menus.teams);
-    m_classesItem->setEnabled(menus.teams);
-    m_groupsItem->setEnabled(menus.teams);
-    m_awardsItem->setEnabled(menus.awards);
-    m_manualItem->setEnabled(menus.scoring);
-    m_scannerMenu->menuAction()->setEnabled(menus.scoring);
-    m_resultsItem->setEnabled(menus.results);
+    const ContestMenuNeeds needs = MenuNeedsFor(m_contest);
+    setItemNeed(m_teamsItem, needs.teams);
+    setItemNeed(m_classesItem, needs.teams);
+    setItemNeed(m_groupsItem, needs.teams);
+    setItemNeed(m_awardsItem, needs.awards);
+    setItemNeed(m_manualItem, needs.scoring);
+    setItemNeed(m_scannerMenu->menuAction(), needs.scoring);
+    setItemNeed(m_resultsItem, needs.results);
 }
 
 bool JudgingWindow::leaveShownPanel()

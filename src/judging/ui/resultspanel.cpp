@@ -45,7 +45,7 @@ QListWidget* choiceList(const QString& name, QWidget* parent)
     auto* list = new QListWidget(parent);
     list->setObjectName(name);
     list->setSelectionMode(QAbstractItemView::MultiSelection);
-    list->setFont(core::ColumnListFont());
+    // Key and title lines, as the Classes and Awards screens list them: the program's own font.
     return list;
 }
 
@@ -122,6 +122,10 @@ ResultsPanel::ResultsPanel(core::Program& program, SelectedContest& contest, QWi
     awardBox->setObjectName(QStringLiteral("awardResults"));
     m_ranksCaption = new QLabel(QStringLiteral("Number of Ranks to Print (Max 500)"), awardBox);
     m_ranks = rankBox(QStringLiteral("ranks"), awardBox);
+    connect(m_ranks, &QSpinBox::valueChanged, this, [this](int value) {
+        if (!m_ranks->isHidden())
+            m_ranksValue = value;
+    });
     m_processAwards = core::NamedButton(QStringLiteral("Process Selected Award(s) for Printing"),
                                         QStringLiteral("processAwards"), awardBox);
     auto* ranksRow = new QHBoxLayout;
@@ -155,6 +159,10 @@ ResultsPanel::ResultsPanel(core::Program& program, SelectedContest& contest, QWi
     nameCaption->setBuddy(m_exportFileName);
     m_exportRanksCaption = new QLabel(QStringLiteral("Number of Ranks to Print (Max 500)"), exportBox);
     m_exportRanks = rankBox(QStringLiteral("exportRanks"), exportBox);
+    connect(m_exportRanks, &QSpinBox::valueChanged, this, [this](int value) {
+        if (!m_exportRanks->isHidden())
+            m_exportRanksValue = value;
+    });
     m_processExport = core::NamedButton(QStringLiteral("Process Selected Award(s) for Export"),
                                         QStringLiteral("processExport"), exportBox);
     auto* exportRanksRow = new QHBoxLayout;
@@ -282,6 +290,12 @@ void ResultsPanel::setReviewStarter(ReviewStarter starter)
 void ResultsPanel::open()
 {
     m_header->setText(m_contest.key + QStringLiteral("   ") + m_contest.title);
+    // The numbers of ranks keep what the user set until another contest is worked on.
+    if (m_ranksContest != m_contest.key) {
+        m_ranksContest = m_contest.key;
+        m_ranksValue = 10;
+        m_exportRanksValue = 10;
+    }
     m_format = 0;
     core::UncheckAll(m_formats);
     showList(ListMode::Nothing);
@@ -374,7 +388,7 @@ void ResultsPanel::refresh()
 
     const bool awards = m_mode == ListMode::Awards && chosen;
     if (awards && m_ranks->isHidden()) {
-        m_ranks->setValue(10);
+        m_ranks->setValue(m_ranksValue);
         m_ranksCaption->show();
         m_ranks->show();
     }
@@ -382,7 +396,7 @@ void ResultsPanel::refresh()
 
     const bool exportReady = m_mode == ListMode::ExportAwards && chosen;
     if (exportReady && m_exportRanks->isHidden()) {
-        m_exportRanks->setValue(10);
+        m_exportRanks->setValue(m_exportRanksValue);
         m_exportRanksCaption->show();
         m_exportRanks->show();
     }

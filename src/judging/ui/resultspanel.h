@@ -81,6 +81,10 @@ private:
     ListMode m_mode = ListMode::Nothing;
     int m_format = 0;       // 0 none chosen, else an ExportFormat
     QString m_exportName;   // as typed since the export list was last filled
+    // The numbers of ranks last set, kept for the contest they were set for.
+    QString m_ranksContest;
+    int m_ranksValue = 10;
+    int m_exportRanksValue = 10;
 
     QLabel* m_header;
     QPushButton* m_listClasses;

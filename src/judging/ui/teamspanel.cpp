@@ -166,6 +166,9 @@ TeamsPanel::TeamsPanel(core::Program& program, SelectedContest& contest, QWidget
     rows->setRowStretch(MaxMembers + 1, 1);
 
     // The lists.
+    m_noDataNotice = new QLabel(QStringLiteral("SORRY - No Kestrow! data found."), this);
+    m_noDataNotice->setObjectName(QStringLiteral("noDataNotice"));
+    m_noDataNotice->hide();
     m_rightCaption = new QLabel(QStringLiteral("Current Counties / Teams:"), this);
     m_rightCaption->setObjectName(QStringLiteral("rightCaption"));
     m_rightList = new QListWidget(this);
@@ -208,6 +211,7 @@ TeamsPanel::TeamsPanel(core::Program& program, SelectedContest& contest, QWidget
     left->addStretch(1);
 
     auto* right = new QVBoxLayout;
+    right->addWidget(m_noDataNotice);
     right->addWidget(m_rightCaption);
     right->addWidget(m_rightList, 2);
     right->addWidget(m_possibleCaption);
@@ -239,7 +243,8 @@ TeamsPanel::TeamsPanel(core::Program& program, SelectedContest& contest, QWidget
     setTabOrder(m_teamName, m_coach);
     core::EnterMovesFocus::install(this);
     core::EnterMovesFocus::setNext(m_entryNumber, [this] { return m_county; });
-    core::EnterMovesFocus::setNext(m_county, [this] { return m_rows[1].name; });
+    // The team name is required too: Enter reaches it before the members.
+    core::EnterMovesFocus::setNext(m_county, [this] { return m_teamName; });
     core::EnterMovesFocus::setNext(m_coach, [this] { return m_rows[1].name; });
     core::OnEntering(m_entryNumber, [this] { setSaveEnabled(false); });
     core::OnEntering(m_county, [this] { setSaveEnabled(false); });
@@ -253,7 +258,10 @@ TeamsPanel::TeamsPanel(core::Program& program, SelectedContest& contest, QWidget
                        : static_cast<QWidget*>(m_save);
         });
         core::OnEntering(row.name, [this] { setSaveEnabled(true); });
-        core::LeaveCheck::attach(row.name, {}, [this, k](const QString&) { m_currentRow = k; });
+        core::LeaveCheck::attach(row.name, {}, [this, k](const QString&) {
+            m_currentRow = k;
+            giveTypedMemberLevel(k);
+        });
         core::LeaveCheck::attach(row.group, {}, [this, k](const QString& text) { groupLeft(k, text); });
     }
     connect(m_levelGroup, &QButtonGroup::idClicked, this, &TeamsPanel::chooseLevel);
@@ -339,6 +347,8 @@ void TeamsPanel::open()
     m_levelCaption->hide();
     m_rightCaption->setVisible(supportData());
     m_rightList->setVisible(supportData());
+    m_noDataNotice->hide();
+    m_noDataNoticeShown = false;
     // Nothing to number before a level is chosen.
     m_entryNumber->setEnabled(false);
     m_county->setEnabled(false);
@@ -415,6 +425,13 @@ void TeamsPanel::setRowLevel(int k, int level)
         core::UncheckAll(row.levels);
 }
 
+void TeamsPanel::giveTypedMemberLevel(int k)
+{
+    // A typed member gets the team's level as a picked one does, unless one is chosen.
+    if (!m_rows[std::size_t(k)].name->text().isEmpty() && rowLevel(k) == 0)
+        setRowLevel(k, DefaultMemberLevel(m_level));
+}
+
 int TeamsPanel::rowLevel(int k) const
 {
     const int id = m_rows[std::size_t(k)].levels->checkedId();
@@ -456,8 +473,9 @@ void TeamsPanel::fillEntries()
     m_rightCaption->setText(QStringLiteral("Current Counties / Teams..."));
     m_rightList->clear();
     m_rightList->addItems(EntryLines(m_program.data(), m_contest.key, LevelCode(m_level)));
-    m_rightCaption->setVisible(supportData());
-    m_rightList->setVisible(supportData());
+    // The saved entries are listed with or without support data, so they can be picked again.
+    m_rightCaption->show();
+    m_rightList->show();
 }
 
 void TeamsPanel::proposeEntryNumber()
@@ -523,18 +541,19 @@ void TeamsPanel::numberRefused()
 
 void TeamsPanel::showCounties(bool byUser)
 {
-    m_rightMode = RightMode::Counties;
-    m_rightList->clear();
     if (!supportData()) {
+        // No counties to offer: the entries stay listed, and the notice comes once per opening.
         showPossibleMembers(false);
-        if (byUser)
+        if (byUser && !m_noDataNoticeShown)
             Dialogs::beepOnce();
-        m_rightCaption->setText(QStringLiteral("SORRY - No Kestrow! data found."));
-        m_rightCaption->show();
-        m_rightList->hide();
-        m_teamName->setFocus(Qt::OtherFocusReason);
+        m_noDataNoticeShown = m_noDataNoticeShown || byUser;
+        m_noDataNotice->setVisible(m_noDataNoticeShown);
+        // The county is typed by hand and required: it comes before the team name.
+        (m_county->text().isEmpty() ? m_county : m_teamName)->setFocus(Qt::OtherFocusReason);
         return;
     }
+    m_rightMode = RightMode::Counties;
+    m_rightList->clear();
     m_rightCaption->setText(QStringLiteral("Counties..."));
     m_rightCaption->show();
     m_rightList->show();
@@ -729,6 +748,10 @@ bool TeamsPanel::save(bool leaving)
     if (m_pendingGroupRow)
         storePendingGroup(false);
     const int m = members();
+    // A name still being typed (the screen left by the menu) is taken as if its box were left.
+    for (int k = 1; k <= m; ++k)
+        if (m_rows[std::size_t(k)].name->hasFocus())
+            giveTypedMemberLevel(k);
     Entry entry;
     entry.entryNumber = m_entryNumber->text();
     entry.county = m_county->text();

@@ -78,6 +78,7 @@ private:
     void emptyEntryBoxes();
     void setRowLevel(int k, int level);
     int rowLevel(int k) const;
+    void giveTypedMemberLevel(int k);
     void refreshCounts();
     void fillEntries();
     void proposeEntryNumber();
@@ -107,6 +108,7 @@ private:
     int m_selectedRow = 0;
     RightMode m_rightMode = RightMode::Entries;
     bool m_proposalShown = false;
+    bool m_noDataNoticeShown = false; // once per opening
     QString m_loadedKey; // the stored entry the boxes show; empty for a new one
     UsedGroups m_usedGroups;
     int m_pendingGroupRow = 0;
@@ -128,6 +130,7 @@ private:
     QLabel* m_levelCaption;
     std::array<Row, MaxMembers + 1> m_rows{};
     QButtonGroup* m_deleteGroup;
+    QLabel* m_noDataNotice;
     QLabel* m_rightCaption;
     QListWidget* m_rightList;
     QLabel* m_possibleCaption;

@@ -7,6 +7,7 @@
 #include "platform/printer.h"
 #include "platform/printjob.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -44,9 +45,22 @@ OutputDestinationWindow::OutputDestinationWindow(core::Screens& screens)
 void OutputDestinationWindow::ShowOutputDestination(int kind)
 {
     m_program.pendingReportKind = kind;
+    centreOverServedWindow();
     show();
     raise();
     activateWindow();
+}
+
+void OutputDestinationWindow::centreOverServedWindow()
+{
+    // Every time, over the window the report comes from, wherever that window was moved.
+    QWidget* served = m_screens.window(m_program.currentScreen);
+    if (!served || !served->isVisible())
+        served = QApplication::activeWindow();
+    if (!served || served == this)
+        return;
+    adjustSize();
+    move(served->frameGeometry().center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
 }
 
 void OutputDestinationWindow::showEvent(QShowEvent* event)

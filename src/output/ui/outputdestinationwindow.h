@@ -47,6 +47,7 @@ protected:
 
 private:
     void send(bool pdf);
+    void centreOverServedWindow();
     // Enables and focuses the Judging screen again when the window was opened from it.
     void releaseJudging();
 

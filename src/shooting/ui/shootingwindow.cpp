@@ -72,6 +72,7 @@ ShootingWindow::ShootingWindow(core::Screens& screens)
             [this] { openPanel(m_teamTypes, [this] { m_teamTypes->open(); }); });
     const QString hint = QStringLiteral("This screen allows you to enter all of the needed informtion that will control "
                                         "how a team can be filled with contestants after [Contestant Entry]");
+    m_defineTeamTypesItem->setProperty("ownTip", hint);
     m_defineTeamTypesItem->setToolTip(hint);
     m_defineTeamTypesItem->setStatusTip(hint);
 
@@ -186,8 +187,11 @@ void ShootingWindow::showCountySelection(int report)
 void ShootingWindow::supportDataChanged()
 {
     // Counties and 4-H members come only with the support data of the membership program.
-    m_viaCountiesItem->setEnabled(program().supportDataPresent);
-    m_addMemberItem->setEnabled(program().supportDataPresent);
+    const QString need = program().supportDataPresent
+                             ? QString()
+                             : QStringLiteral("Needs Kestrow! support data: load it under Utilities");
+    setItemNeed(m_viaCountiesItem, need);
+    setItemNeed(m_addMemberItem, need);
 }
 
 void ShootingWindow::showEvent(QShowEvent* event)
@@ -200,17 +204,17 @@ void ShootingWindow::showEvent(QShowEvent* event)
 void ShootingWindow::matchChanged()
 {
     core::DataMaster& data = program().data();
-    MatchMenus menus;
+    MatchMenuNeeds needs{NoMatchNeed(), NoMatchNeed(), NoMatchNeed(), NoMatchNeed(), NoMatchNeed()};
     if (!m_match.key.isEmpty() && data.FindRecord(core::Matc, m_match.key))
-        menus = MenusFor(m_match.participantType, ReadMatchPresence(data, m_match.key));
-    m_defineTeamTypesItem->setEnabled(menus.defineTeamTypes);
+        needs = MenuNeedsFor(m_match.participantType, ReadMatchPresence(data, m_match.key));
+    setItemNeed(m_defineTeamTypesItem, needs.defineTeamTypes);
     // A saved or selected team type opens entry for its match until the match is selected again.
-    m_contestantEntryMenu->menuAction()->setEnabled(menus.contestantEntry ||
-                                                    (menus.defineTeamTypes && m_entryOpenedFor == m_match.key));
-    m_fillTeamsItem->setEnabled(menus.fillTeams);
-    m_awardsItem->setEnabled(menus.awardsAndScoring);
-    m_scoringItem->setEnabled(menus.awardsAndScoring);
-    m_resultsItem->setEnabled(menus.results);
+    const bool entryOpened = needs.defineTeamTypes.isEmpty() && m_entryOpenedFor == m_match.key;
+    setItemNeed(m_contestantEntryMenu->menuAction(), entryOpened ? QString() : needs.contestantEntry);
+    setItemNeed(m_fillTeamsItem, needs.fillTeams);
+    setItemNeed(m_awardsItem, needs.awardsAndScoring);
+    setItemNeed(m_scoringItem, needs.awardsAndScoring);
+    setItemNeed(m_resultsItem, needs.results);
 }
 
 bool ShootingWindow::leaveShownPanel()
