@@ -108,7 +108,7 @@ void TestAwardReports::golden_data()
     QTest::addColumn<QString>("golden");
     QTest::newRow("individual") << int(IndividualAward) << "individualaward.txt";
     QTest::newRow("team") << int(TeamTypeAward) << "teamaward.txt";
-    QTest::newRow("special") << int(SpecialAward) << "specialaward.txt";
+    QTest::newRow("special") << int(SpecialAward) << "definedaward.txt";
     QTest::newRow("missing scores") << 0 << "missingscores.txt";
 }
 

@@ -50,7 +50,7 @@ void AddQuizDemo(core::Screens& screens);     // quizdemo.cpp
 void AddShootingDemo(core::Screens& screens); // shootingdemo.cpp
 void PrepareUtilitiesShots(core::Screens& screens); // utilitiesshots.cpp
 void SaveUtilitiesPrintout(core::Screens& screens, const QString& dir, QTextStream& out); // utilitiesshots.cpp
-void saveSpecialClassScreens(core::Screens& screens, const QString& dir, QTextStream& out); // specialclassshots.cpp
+void saveSpecialClassScreens(core::Screens& screens, const QString& dir, QTextStream& out); // keepcullquestionsshots.cpp
 void saveCardScreens(core::Screens& screens, const QString& dir, QTextStream& out);         // cardshots.cpp
 void saveShootingReportPages(core::Screens& screens, const QString& dir, QTextStream& out); // shootingdemo.cpp
 
