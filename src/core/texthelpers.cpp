@@ -24,6 +24,11 @@ int ToIntOrZero(const QString& text)
     return ok ? value : 0;
 }
 
+QString ConversionMessage(const QString& text)
+{
+    return QStringLiteral("'%1' is not a valid integer value").arg(text);
+}
+
 QString StripChar(const QString& text, QChar c)
 {
     QString result = text;

@@ -7,6 +7,8 @@ namespace core {
 
 bool IsAllDigits(const QString& text);          // non-empty, "0".."9" only
 int ToIntOrZero(const QString& text);           // value of an all-digit text, else 0
+// The message when a typed value that must be a whole number is not one.
+QString ConversionMessage(const QString& text);
 QString StripChar(const QString& text, QChar c);
 QString UpperCaseAscii(const QString& text);    // only a..z change
 QString LowerCaseAscii(const QString& text);    // only A..Z change

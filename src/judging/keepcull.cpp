@@ -118,7 +118,7 @@ QString KeepCullCheckMessage(const KeepCullCheck& check)
 {
     switch (check.outcome) {
     case KeepCullCheck::NotWholeNumber:
-        return QStringLiteral("'%1' is not a valid integer value").arg(check.text);
+        return core::ConversionMessage(check.text);
     case KeepCullCheck::SumDiffers:
         return QStringLiteral("Sum of point values of 'Keep' animals does not equal class point value.");
     case KeepCullCheck::CullTooHigh:

@@ -69,11 +69,6 @@ int QuestionCount(const QuestionEntries& entries)
     return MaxQuestions;
 }
 
-QString ConversionMessage(const QString& text)
-{
-    return QStringLiteral("'%1' is not a valid integer value").arg(text);
-}
-
 OfficialSave SaveOfficialQuestions(core::DataMaster& data, const QString& classKey, const QuestionEntries& entries)
 {
     if (!data.FindRecord(core::Clas, classKey))

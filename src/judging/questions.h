@@ -59,9 +59,6 @@ enum class OfficialSave { Saved, BadPointValue, NoClass };
 // A class point value that is not a whole number stores nothing.
 OfficialSave SaveOfficialQuestions(core::DataMaster& data, const QString& classKey, const QuestionEntries& entries);
 
-// The standard conversion message of a text that is not a whole number.
-QString ConversionMessage(const QString& text);
-
 // PQ times the questions 1..Q whose answer equals the official one (an unanswered question
 // matches an official answer of 0).
 int QuestionsScore(const OfficialQuestions& officials, const QuestionAnswers& answers);

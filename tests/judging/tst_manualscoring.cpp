@@ -1,5 +1,6 @@
 #include "core/datamaster.h"
 #include "core/program.h"
+#include "core/texthelpers.h"
 #include "core/ui/screens.h"
 #include "judging/contest.h"
 #include "judging/fields.h"
@@ -386,7 +387,7 @@ void TestManualScoring::typedScores()
 
     f.env.dialogs.clear();
     enter(f.p(), "entry", "4x");
-    QCOMPARE(f.env.dialogs.texts(), QStringList{ManualScoringPanel::conversionMessage("4x")});
+    QCOMPARE(f.env.dialogs.texts(), QStringList{core::ConversionMessage(QStringLiteral("4x"))});
     QCOMPARE(f.read(reasons + "JI601a", ScorField::Entry), QString());
 
     f.env.dialogs.clear();

@@ -1,4 +1,5 @@
 #include "core/datamaster.h"
+#include "core/texthelpers.h"
 #include "judging/fields.h"
 #include "judging/questions.h"
 #include "judging/scoring.h"
@@ -238,7 +239,7 @@ void TestQuestions::pointValueNotWholeStoresNothing()
     QCOMPARE(SaveOfficialQuestions(f.data, classKey, entries), OfficialSave::BadPointValue);
     QVERIFY(!f.data.FindRecord(core::Offi, classKey));
     QVERIFY(!LoadOfficialQuestions(f.data, classKey).pointValueValid);
-    QCOMPARE(ConversionMessage(pointValue), QStringLiteral("'%1' is not a valid integer value").arg(pointValue));
+    QCOMPARE(core::ConversionMessage(pointValue), QStringLiteral("'%1' is not a valid integer value").arg(pointValue));
 
     // Stored questions stay as they were.
     f.data.FindRecord(core::Clas, classKey);

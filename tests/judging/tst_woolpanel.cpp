@@ -1,3 +1,4 @@
+#include "core/texthelpers.h"
 #include "core/ui/screens.h"
 #include "judging/identification.h"
 #include "judging/questions.h"
@@ -197,7 +198,7 @@ void TestWoolPanel::collegiateYieldNotWholeStoresNothing()
     f.markBox(CollegiateWoolClass, 1, WoolGrade, 3);
     enter(w, "yield4", "6O");
     click(w, "score");
-    QCOMPARE(f.env.dialogs.texts(), QStringList{ConversionMessage(QStringLiteral("6O"))});
+    QCOMPARE(f.env.dialogs.texts(), QStringList{core::ConversionMessage(QStringLiteral("6O"))});
     QVERIFY(!child<QPushButton>(w, "return")->isEnabled());
     click(w, "return");
     QCOMPARE(f.shown(), static_cast<QWidget*>(w));

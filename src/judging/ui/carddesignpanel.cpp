@@ -163,7 +163,7 @@ CardDesignPanel::CardDesignPanel(core::Program& program, QWidget* parent) : QWid
             if (text.isEmpty() || m_loading)
                 return QString();
             if (!core::IsAllDigits(text) || text.toInt() < 1)
-                return ConversionMessage(text);
+                return core::ConversionMessage(text);
             return QString();
         },
         [this](const QString&) { numberEntered(); });

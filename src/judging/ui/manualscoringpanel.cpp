@@ -283,11 +283,6 @@ QString ManualScoringPanel::exceedsMessage()
     return QStringLiteral("Score assigned exceeds Class Maximum Points.");
 }
 
-QString ManualScoringPanel::conversionMessage(const QString& text)
-{
-    return QStringLiteral("'%1' is not a valid integer value").arg(text);
-}
-
 QString ManualScoringPanel::deleteQuestion()
 {
     return QStringLiteral("Confirm deleting selected score.");
@@ -553,7 +548,7 @@ void ManualScoringPanel::entryLeft(const QString& text)
     const int value = text.trimmed().toInt(&ok);
     core::LeaveCheck::Pause pause;
     if (!ok) {
-        Dialogs::error(conversionMessage(text));
+        Dialogs::error(core::ConversionMessage(text));
         m_save->setEnabled(false);
         m_entry->setFocus();
         return;

@@ -55,7 +55,6 @@ public:
 
     static QString notValidMessage();
     static QString exceedsMessage();
-    static QString conversionMessage(const QString& text);
     static QString deleteQuestion();
     static QString laterScoringMessage(int classType);
     // The explanation of the shown placing; empty when there is none.

@@ -2,6 +2,7 @@
 
 #include "core/datamaster.h"
 #include "core/program.h"
+#include "core/texthelpers.h"
 #include "core/ui/entryfields.h"
 #include "core/ui/panelparts.h"
 #include "judging/fields.h"
@@ -212,7 +213,7 @@ bool QuestionsPanel::openScoring(Mode mode, const QString& scoreKey, const QStri
         return false;
     }
     if (!officials.pointValueValid) {
-        Dialogs::error(ConversionMessage(officials.pointValueText));
+        Dialogs::error(core::ConversionMessage(officials.pointValueText));
         return false;
     }
     core::LeaveCheck::Pause pause;
@@ -292,7 +293,7 @@ bool QuestionsPanel::saveOfficial()
     const OfficialSave saved = SaveOfficialQuestions(data, m_classKey, entries);
     if (saved == OfficialSave::BadPointValue) {
         core::LeaveCheck::Pause pause;
-        Dialogs::error(ConversionMessage(LoadOfficialQuestions(data, m_classKey).pointValueText));
+        Dialogs::error(core::ConversionMessage(LoadOfficialQuestions(data, m_classKey).pointValueText));
         return false;
     }
     if (saved != OfficialSave::Saved) return false;

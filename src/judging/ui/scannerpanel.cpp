@@ -157,7 +157,7 @@ ScannerPanel::ScannerPanel(core::Program& program, SelectedContest& contest, QWi
             if (m_score->isReadOnly() || m_card.classType != ReasonsClass || !m_card.entryFound || text.isEmpty())
                 return QString();
             if (!core::IsAllDigits(text) || text.size() > 9)
-                return ConversionMessage(text);
+                return core::ConversionMessage(text);
             ClassDefinition def;
             if (ReadClass(m_program.data(), m_card.classKey, def) && core::IsAllDigits(def.pointValue) &&
                 text.toInt() > def.pointValue.toInt())

@@ -2,6 +2,7 @@
 
 #include "core/datamaster.h"
 #include "core/program.h"
+#include "core/texthelpers.h"
 #include "core/ui/entryfields.h"
 #include "core/ui/panelparts.h"
 #include "judging/fields.h"
@@ -390,7 +391,7 @@ bool WoolPanel::runScore()
         if (!s.ok) {
             // Nothing is scored or handed back until the yield is a whole number.
             core::LeaveCheck::Pause pause;
-            Dialogs::error(ConversionMessage(s.badYield));
+            Dialogs::error(core::ConversionMessage(s.badYield));
             m_return->setEnabled(false);
             return false;
         }
