@@ -145,7 +145,7 @@ void TestKeepCull::officialChecks_data()
     QTest::newRow("cull beyond N not compared") << example + " C40" << 8 << 50 << KeepCullCheck::Accepted << "";
     QTest::newRow("a keep without value is left out") << "C10 K15 C8 K12 C5 K12 K11 K" << 8 << 50
                                                         << KeepCullCheck::Accepted << "";
-    QTest::newRow("neither button is not a cull") << "- K15 C8 K12 C5 K12 K11 C3" << 8 << 50
+    QTest::newRow("an animal without a point value is no cull") << "- K15 C8 K12 C5 K12 K11 C3" << 8 << 50
                                                   << KeepCullCheck::Accepted << "";
     QTest::newRow("not a whole number") << "C10 K15 C8 K1x C5 K12 K11 C3" << 8 << 50
                                         << KeepCullCheck::NotWholeNumber << "'1x' is not a valid integer value";
