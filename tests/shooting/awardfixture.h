@@ -11,6 +11,7 @@
 #include "shooting/fields.h"
 #include "shooting/identifiers.h"
 #include "shooting/rules.h"
+#include "shootingfixture.h"
 #include "testenv.h"
 
 #include <QStringList>
@@ -24,17 +25,10 @@ using namespace shooting;
 
 inline const QString matchKey = QStringLiteral("SS12080601");
 
-struct AwardFixture
+struct AwardFixture : shootingtest::ShootingFixture
 {
-    testsupport::TestEnv env;
-    core::InstallPaths paths = env.install();
-    core::Program program{paths};
-    core::DataMaster& data = program.data();
-    Match match;
-
     AwardFixture()
     {
-        program.RunStartupSequence();
         match.key = matchKey;
         match.title = QStringLiteral("State Match");
     }
@@ -48,12 +42,6 @@ struct AwardFixture
         for (const QString& file : files)
             if (platform::Files::exists(file))
                 platform::Files::remove(file);
-    }
-    void add(int table, const QString& key, std::initializer_list<std::pair<int, QString>> fields = {})
-    {
-        data.AddRecord(table, key);
-        for (const auto& [field, value] : fields)
-            data.WriteField(table, field, value);
     }
     // An event with the named scores; "scores considered" for team awards.
     void event(const QString& code, const QString& name, const QStringList& scoreNames, bool countsXs,

@@ -9,6 +9,7 @@
 #include "shooting/rules.h"
 #include "shooting/ui/awardspanel.h"
 #include "shooting/ui/resultspanel.h"
+#include "shootingfixture.h"
 #include "testenv.h"
 
 #include <QCheckBox>
@@ -25,17 +26,10 @@ namespace {
 
 const QString matchKey = QStringLiteral("SS12012601");
 
-struct Fixture
+struct Fixture : shootingtest::ShootingFixture
 {
-    testsupport::TestEnv env;
-    core::InstallPaths paths = env.install();
-    core::Program program{paths};
-    core::DataMaster& data = program.data();
-    Match match;
-
     Fixture()
     {
-        program.RunStartupSequence();
         program.supportDataPresent = false;
         add(core::Even, QStringLiteral("01"),
             {{EvenField::Name, "Air Rifle"}, {EvenField::ScoresConsidered, "3"}, {EvenField::scoreName(1), "Prone"}});
@@ -54,12 +48,6 @@ struct Fixture
         env.dialogs.clear();
     }
     void readMatch() { ReadMatch(data, matchKey, match); }
-    void add(int table, const QString& key, std::initializer_list<std::pair<int, QString>> fields = {})
-    {
-        data.AddRecord(table, key);
-        for (const auto& [f, value] : fields)
-            data.WriteField(table, f, value);
-    }
     void matchField(int field, const QString& value)
     {
         data.FindRecord(core::Matc, matchKey);

@@ -8,6 +8,7 @@
 #include "shooting/ui/countyentrypanel.h"
 #include "shooting/ui/groupentrypanel.h"
 #include "shooting/ui/matchespanel.h"
+#include "shootingfixture.h"
 #include "testenv.h"
 
 #include <QCheckBox>
@@ -29,17 +30,10 @@ const QString today = QStringLiteral("SS121026");
 const QString matchKey = QStringLiteral("SS12012601");
 const QString otherMatch = QStringLiteral("SS12012602");
 
-struct Fixture
+struct Fixture : shootingtest::ShootingFixture
 {
-    testsupport::TestEnv env;
-    core::InstallPaths paths = env.install();
-    core::Program program{paths};
-    core::DataMaster& data = program.data();
-    Match match;
-
     explicit Fixture(bool support = true)
     {
-        program.RunStartupSequence();
         program.supportDataPresent = support;
         add(core::Even, QStringLiteral("01"), {{EvenField::Name, "Air Rifle"}});
         add(core::Even, QStringLiteral("02"), {{EvenField::Name, "Air Pistol"}});
@@ -57,12 +51,6 @@ struct Fixture
             {{GidsField::LastName, "Dunn"}, {GidsField::FirstName, "Amy"}, {GidsField::MiddleInitial, "R"},
              {GidsField::Age, "16"}, {GidsField::Grade, "10"}, {GidsField::Level, "3"}});
         env.dialogs.clear();
-    }
-    void add(int table, const QString& key, std::initializer_list<std::pair<int, QString>> fields = {})
-    {
-        data.AddRecord(table, key);
-        for (const auto& [f, value] : fields)
-            data.WriteField(table, f, value);
     }
     void person(const QString& key, const char* last, const char* first, const char* initial, const char* age,
                 const char* grade)

@@ -5,6 +5,7 @@
 #include "shooting/fields.h"
 #include "shooting/identifiers.h"
 #include "shooting/rules.h"
+#include "shootingfixture.h"
 #include "testenv.h"
 
 #include <QtTest>
@@ -19,14 +20,8 @@ const QDate created(2006, 12, 8);
 const QString match = QStringLiteral("SS12080601");
 const QString other = QStringLiteral("SS12080602");
 
-struct Fixture
+struct Fixture : shootingtest::ShootingFixture
 {
-    testsupport::TestEnv env;
-    core::InstallPaths paths = env.install();
-    core::Program program{paths};
-    core::DataMaster& data = program.data();
-
-    Fixture() { program.RunStartupSequence(); }
     // Each case starts from empty shooting and member tables.
     void clear()
     {
@@ -35,12 +30,6 @@ struct Fixture
         data.DeleteAllRecords(core::Smid, false);
         data.DeleteAllRecords(core::Scou, false);
         env.dialogs.clear();
-    }
-    void add(int table, const QString& key, std::initializer_list<std::pair<int, QString>> fields = {})
-    {
-        data.AddRecord(table, key);
-        for (const auto& [field, value] : fields)
-            data.WriteField(table, field, value);
     }
     QStringList keys(int table)
     {

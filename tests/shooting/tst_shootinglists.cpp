@@ -11,6 +11,7 @@
 #include "shooting/reports/listreports.h"
 #include "shooting/rules.h"
 #include "shooting/ui/countyselectionpanel.h"
+#include "shootingfixture.h"
 #include "testenv.h"
 
 #include <QSignalSpy>
@@ -25,17 +26,10 @@ namespace {
 
 const QString matchKey = QStringLiteral("SS12012601");
 
-struct Fixture
+struct Fixture : shootingtest::ShootingFixture
 {
-    testsupport::TestEnv env;
-    core::InstallPaths paths = env.install();
-    core::Program program{paths};
-    core::DataMaster& data = program.data();
-    Match match;
-
     Fixture()
     {
-        program.RunStartupSequence();
         program.supportDataPresent = true;
         add(core::Even, QStringLiteral("01"), {{EvenField::Name, "Air Rifle"}});
         add(core::Even, QStringLiteral("02"), {{EvenField::Name, "Air Pistol"}});
@@ -49,12 +43,6 @@ struct Fixture
         ReadMatch(data, matchKey, match);
         platform::ShellOpen::clearRecorded();
         env.dialogs.clear();
-    }
-    void add(int table, const QString& key, std::initializer_list<std::pair<int, QString>> fields = {})
-    {
-        data.AddRecord(table, key);
-        for (const auto& [f, value] : fields)
-            data.WriteField(table, f, value);
     }
     // An entrant with its event fields as given (code -> stored value).
     void entrant(const QString& contestId, const char* name, const char* code, std::initializer_list<std::pair<int, const char*>> events)

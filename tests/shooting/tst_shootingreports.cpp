@@ -9,6 +9,7 @@
 #include "shooting/identifiers.h"
 #include "shooting/reports/scorereports.h"
 #include "shooting/rules.h"
+#include "shootingfixture.h"
 #include "testenv.h"
 
 #include <QFile>
@@ -22,17 +23,10 @@ namespace {
 
 const QString matchKey = QStringLiteral("SS12080601");
 
-struct Fixture
+struct Fixture : shootingtest::ShootingFixture
 {
-    testsupport::TestEnv env;
-    core::InstallPaths paths = env.install();
-    core::Program program{paths};
-    core::DataMaster& data = program.data();
-    Match match;
-
     Fixture()
     {
-        program.RunStartupSequence();
         match.key = matchKey;
         match.title = QStringLiteral("County Match");
     }
@@ -48,12 +42,6 @@ struct Fixture
                 platform::Files::setReadOnly(file, false);
                 platform::Files::remove(file);
             }
-    }
-    void add(int table, const QString& key, std::initializer_list<std::pair<int, QString>> fields = {})
-    {
-        data.AddRecord(table, key);
-        for (const auto& [field, value] : fields)
-            data.WriteField(table, field, value);
     }
     // Event 01 with three scores.
     void event(bool countsXs)

@@ -11,6 +11,7 @@
 #include "shooting/ui/eventspanel.h"
 #include "shooting/ui/groupspanel.h"
 #include "shooting/ui/shootingwindow.h"
+#include "shootingfixture.h"
 #include "testenv.h"
 
 #include <QAction>
@@ -32,18 +33,13 @@ namespace {
 
 const QString matchKey = QStringLiteral("SS12080601");
 
-struct Fixture
+struct Fixture : shootingtest::ShootingFixture
 {
-    testsupport::TestEnv env;
-    core::InstallPaths paths = env.install();
-    core::Program program{paths};
-    core::DataMaster& data = program.data();
     std::unique_ptr<core::Screens> screens;
     std::unique_ptr<ShootingWindow> window;
 
     explicit Fixture(bool support = true)
     {
-        program.RunStartupSequence();
         for (int table = core::Even; table <= core::Gids; ++table)
             data.DeleteAllRecords(table, false);
         for (int table : {core::Smid, core::Scou})
@@ -59,12 +55,6 @@ struct Fixture
         if (!showActive(window.get()))
             qFatal("window not active");
         env.dialogs.clear();
-    }
-    void add(int table, const QString& key, std::initializer_list<std::pair<int, QString>> fields = {})
-    {
-        data.AddRecord(table, key);
-        for (const auto& [f, value] : fields)
-            data.WriteField(table, f, value);
     }
     QString field(int table, const QString& key, int f)
     {

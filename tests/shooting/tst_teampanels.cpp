@@ -10,6 +10,7 @@
 #include "shooting/ui/fillteampanel.h"
 #include "shooting/ui/shootingwindow.h"
 #include "shooting/ui/teamtypespanel.h"
+#include "shootingfixture.h"
 #include "testenv.h"
 
 #include <QAction>
@@ -33,17 +34,10 @@ const QString juniorType = matchKey + QStringLiteral("100001");
 const QString adamsTeam = juniorType + QStringLiteral("ADA");
 const QString adamsId = QStringLiteral("100001ADA");
 
-struct Fixture
+struct Fixture : shootingtest::ShootingFixture
 {
-    testsupport::TestEnv env;
-    core::InstallPaths paths = env.install();
-    core::Program program{paths};
-    core::DataMaster& data = program.data();
-    Match match;
-
     Fixture()
     {
-        program.RunStartupSequence();
         program.supportDataPresent = true;
         // Events allowing 3, 4 and 2 team members.
         add(core::Even, QStringLiteral("01"), {{EvenField::Name, "Air Rifle"}, {EvenField::MaxTeamMembers, "3"}});
@@ -63,12 +57,6 @@ struct Fixture
         add(core::Sstt, juniorType,
             {{SsttField::Name, "Junior Air"}, {SsttField::EventCodes, "0102"}, {SsttField::AllowedLevels, "1"}});
         env.dialogs.clear();
-    }
-    void add(int table, const QString& key, std::initializer_list<std::pair<int, QString>> fields = {})
-    {
-        data.AddRecord(table, key);
-        for (const auto& [f, value] : fields)
-            data.WriteField(table, f, value);
     }
     // An entrant of the match registered for the given events.
     void entrant(const QString& contestId, const char* name, const QString& code, std::initializer_list<int> events,
