@@ -39,32 +39,13 @@ QString columnHeading(int type, int column)
 
 MeatsPanel::MeatsPanel(core::Program& program, SelectedContest& contest, int classType, QWidget* parent)
     : QWidget(parent), m_program(program), m_contest(contest), m_type(classType),
-      m_columns(IdentColumnCount(classType))
+      m_columns(IdentColumnCount(classType)),
+      m_header(this, true, classType == RoyalMeatsClass ? QStringLiteral("Final Score:") : QStringLiteral("Score:"))
 {
     m_title = core::PanelHeading(titleFor(OfficialMode), this);
     m_title->setObjectName(QStringLiteral("title"));
 
-    auto* top = new QHBoxLayout;
-    m_contestBox = core::DisplayBox(QStringLiteral("contest"), this, 90);
-    m_class = core::DisplayBox(QStringLiteral("classNumber"), this, 50);
-    m_name = core::DisplayBox(QStringLiteral("contestantName"), this, 300);
-    m_number = core::DisplayBox(QStringLiteral("contestantNum"), this, 60);
-    m_finalScore = core::DisplayBox(QStringLiteral("finalScore"), this, 60);
-    m_nameCaption = new QLabel(QStringLiteral("Contestant Name:"), this);
-    m_numberCaption = new QLabel(QStringLiteral("Contestant Num:"), this);
-    m_scoreCaption =
-        new QLabel(m_type == RoyalMeatsClass ? QStringLiteral("Final Score:") : QStringLiteral("Score:"), this);
-    top->addWidget(new QLabel(QStringLiteral("Contest:"), this));
-    top->addWidget(m_contestBox);
-    top->addWidget(new QLabel(QStringLiteral("Class:"), this));
-    top->addWidget(m_class);
-    top->addWidget(m_nameCaption);
-    top->addWidget(m_name, 1);
-    top->addWidget(m_numberCaption);
-    top->addWidget(m_number);
-    top->addWidget(m_scoreCaption);
-    top->addWidget(m_finalScore);
-    top->addStretch(1);
+    QHBoxLayout* top = m_header.layout();
 
     auto* flowBox = new QGroupBox(QStringLiteral("Tab Flow"), this);
     flowBox->setObjectName(QStringLiteral("tabFlow"));
@@ -248,11 +229,9 @@ void MeatsPanel::setUp(Mode mode)
     m_mode = mode;
     const bool official = mode == OfficialMode;
     m_title->setText(titleFor(mode));
-    m_contestBox->setText(m_contest.key);
-    m_class->setText(m_classKey.mid(ContestKeyLength));
-    for (QWidget* w : std::initializer_list<QWidget*>{m_nameCaption, m_name, m_numberCaption, m_number,
-                                                      m_scoreCaption, m_finalScore})
-        w->setVisible(!official);
+    m_header.contest->setText(m_contest.key);
+    m_header.classNumber->setText(m_classKey.mid(ContestKeyLength));
+    m_header.showContestant(!official);
     m_saveOfficial->setEnabled(official);
     m_saveReturn->setEnabled(official);
     m_scoreButton->setEnabled(!official);
@@ -272,9 +251,9 @@ void MeatsPanel::setUp(Mode mode)
     m_autoAdvance = false;
     m_currentCut = 1;
     m_score = 0;
-    m_name->clear();
-    m_number->clear();
-    m_finalScore->setText(QStringLiteral("0"));
+    m_header.name->clear();
+    m_header.number->clear();
+    m_header.score->setText(QStringLiteral("0"));
     m_legend->setCurrentIndex(0);
 }
 
@@ -314,8 +293,8 @@ bool MeatsPanel::openScoring(Mode mode, const QString& scoreKey, const QString& 
     m_scoreKey = scoreKey;
     m_officials = officials;
     setUp(mode);
-    m_name->setText(name);
-    m_number->setText(scoreKey.mid(ClassKeyLength + 2, 4));
+    m_header.name->setText(name);
+    m_header.number->setText(scoreKey.mid(ClassKeyLength + 2, 4));
     clearGrid();
     if (data.FindRecord(core::Scor, scoreKey) && !data.ReadField(core::Scor, ScorField::Entry).isEmpty()) {
         fillGrid(ReadMeatsAnswers(data, scoreKey, m_type));
@@ -432,7 +411,7 @@ void MeatsPanel::runScore()
         m_cutScores[std::size_t(cut - 1)]->setText(QString::number(points));
         m_score += points;
     }
-    m_finalScore->setText(QString::number(m_score));
+    m_header.score->setText(QString::number(m_score));
     m_saveReturn->setEnabled(true);
 }
 
@@ -483,9 +462,9 @@ void MeatsPanel::printSheet()
     sheet.title = titleFor(m_mode);
     sheet.contestKey = m_contest.key;
     sheet.official = m_mode == OfficialMode;
-    sheet.contestantName = m_name->text();
-    sheet.contestantNumber = m_number->text();
-    sheet.score = m_finalScore->text();
+    sheet.contestantName = m_header.name->text();
+    sheet.contestantNumber = m_header.number->text();
+    sheet.score = m_header.score->text();
     sheet.codes = answers();
     for (int cut = 1; cut <= MeatsCuts; ++cut) sheet.cutScores[std::size_t(cut - 1)] = m_cutScores[std::size_t(cut - 1)]->text();
     PrintMeatsSheet(sheet);

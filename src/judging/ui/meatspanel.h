@@ -2,6 +2,7 @@
 
 #include "judging/contest.h"
 #include "judging/identification.h"
+#include "judging/ui/contestantheader.h"
 
 #include <QWidget>
 
@@ -106,14 +107,7 @@ private:
     IdentOfficials m_officials;
 
     QLabel* m_title;
-    QLineEdit* m_contestBox;
-    QLineEdit* m_class;
-    QLabel* m_nameCaption;
-    QLineEdit* m_name;
-    QLabel* m_numberCaption;
-    QLineEdit* m_number;
-    QLabel* m_scoreCaption;
-    QLineEdit* m_finalScore;
+    ContestantHeader m_header;
     QButtonGroup* m_flowGroup;
     QRadioButton* m_columnsButton;
     QRadioButton* m_rowsButton;

@@ -23,27 +23,12 @@ namespace judging {
 using platform::Dialogs;
 
 QuestionsPanel::QuestionsPanel(core::Program& program, SelectedContest& contest, QWidget* parent)
-    : QWidget(parent), m_program(program), m_contest(contest)
+    : QWidget(parent), m_program(program), m_contest(contest), m_header(this, false, QStringLiteral("Final Score:"))
 {
     m_title = core::PanelHeading(QStringLiteral("Questions"), this);
     m_title->setObjectName(QStringLiteral("title"));
 
-    auto* top = new QHBoxLayout;
-    m_class = core::DisplayBox(QStringLiteral("classNumber"), this, 60);
-    m_name = core::DisplayBox(QStringLiteral("contestantName"), this, 320);
-    m_number = core::DisplayBox(QStringLiteral("contestantNum"), this, 70);
-    m_finalScore = core::DisplayBox(QStringLiteral("finalScore"), this, 70);
-    m_nameCaption = new QLabel(QStringLiteral("Contestant Name:"), this);
-    m_numberCaption = new QLabel(QStringLiteral("Contestant Num:"), this);
-    m_scoreCaption = new QLabel(QStringLiteral("Final Score:"), this);
-    top->addWidget(new QLabel(QStringLiteral("Class:"), this));
-    top->addWidget(m_class);
-    top->addWidget(m_nameCaption);
-    top->addWidget(m_name, 1);
-    top->addWidget(m_numberCaption);
-    top->addWidget(m_number);
-    top->addWidget(m_scoreCaption);
-    top->addWidget(m_finalScore);
+    QHBoxLayout* top = m_header.layout();
 
     auto* rowsWidget = new QWidget(this);
     auto* grid = new QGridLayout(rowsWidget);
@@ -145,10 +130,8 @@ void QuestionsPanel::setUp(Mode mode)
     m_mode = mode;
     const bool official = mode == OfficialMode;
     m_title->setText(titleFor(mode));
-    m_class->setText(m_classKey.mid(ContestKeyLength));
-    for (QWidget* w : std::initializer_list<QWidget*>{m_nameCaption, m_name, m_numberCaption, m_number,
-                                                      m_scoreCaption, m_finalScore})
-        w->setVisible(!official);
+    m_header.classNumber->setText(m_classKey.mid(ContestKeyLength));
+    m_header.showContestant(!official);
     m_saveOfficial->setEnabled(official);
     m_scoreSaveReturn->setEnabled(official);
     m_scoreButton->setEnabled(!official);
@@ -221,9 +204,9 @@ bool QuestionsPanel::openScoring(Mode mode, const QString& scoreKey, const QStri
     m_scoreKey = scoreKey;
     m_officials = officials;
     setUp(mode);
-    m_name->setText(name);
-    m_number->setText(scoreKey.mid(ClassKeyLength + 2, 4));
-    m_finalScore->setText(QStringLiteral("0"));
+    m_header.name->setText(name);
+    m_header.number->setText(scoreKey.mid(ClassKeyLength + 2, 4));
+    m_header.score->setText(QStringLiteral("0"));
     if (data.FindRecord(core::Scor, scoreKey) && !data.ReadField(core::Scor, ScorField::Entry).isEmpty()) {
         // All 20 are kept, so that storing again does not blank an answer after the last question.
         m_answers = ReadQuestionAnswers(data, scoreKey);
@@ -277,7 +260,7 @@ void QuestionsPanel::runScore()
 {
     if (m_mode == OfficialMode) return;
     m_score = QuestionsScore(m_officials, m_answers);
-    m_finalScore->setText(QString::number(m_score));
+    m_header.score->setText(QString::number(m_score));
     m_scoreSaveReturn->setEnabled(true);
 }
 
@@ -343,9 +326,9 @@ void QuestionsPanel::printSheet()
     sheet.texts = m_officials.texts;
     sheet.marks = m_answers;
     sheet.official = m_mode == OfficialMode;
-    sheet.contestantName = m_name->text();
-    sheet.contestantNumber = m_number->text();
-    sheet.score = m_finalScore->text();
+    sheet.contestantName = m_header.name->text();
+    sheet.contestantNumber = m_header.number->text();
+    sheet.score = m_header.score->text();
     PrintQuestionsSheet(sheet);
 }
 

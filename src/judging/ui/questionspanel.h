@@ -2,6 +2,7 @@
 
 #include "judging/contest.h"
 #include "judging/questions.h"
+#include "judging/ui/contestantheader.h"
 
 #include <QWidget>
 
@@ -89,13 +90,7 @@ private:
     int m_score = 0;
 
     QLabel* m_title;
-    QLineEdit* m_class;
-    QLabel* m_nameCaption;
-    QLineEdit* m_name;
-    QLabel* m_numberCaption;
-    QLineEdit* m_number;
-    QLabel* m_scoreCaption;
-    QLineEdit* m_finalScore;
+    ContestantHeader m_header;
     std::array<QLineEdit*, MaxQuestions> m_texts{};
     std::array<std::array<QPushButton*, AnswerCount>, MaxQuestions> m_boxes{};
     QLineEdit* m_classPoints;

@@ -38,31 +38,13 @@ const QString blackBox = QStringLiteral("background: black; color: black;");
 } // namespace
 
 WoolPanel::WoolPanel(core::Program& program, SelectedContest& contest, int classType, QWidget* parent)
-    : QWidget(parent), m_program(program), m_contest(contest), m_type(classType)
+    : QWidget(parent), m_program(program), m_contest(contest), m_type(classType),
+      m_header(this, true, QStringLiteral("Score:"))
 {
     m_title = core::PanelHeading(titleFor(OfficialMode), this);
     m_title->setObjectName(QStringLiteral("title"));
 
-    auto* top = new QHBoxLayout;
-    m_contestBox = core::DisplayBox(QStringLiteral("contest"), this, 90);
-    m_class = core::DisplayBox(QStringLiteral("classNumber"), this, 50);
-    m_name = core::DisplayBox(QStringLiteral("contestantName"), this, 300);
-    m_number = core::DisplayBox(QStringLiteral("contestantNum"), this, 60);
-    m_finalScore = core::DisplayBox(QStringLiteral("finalScore"), this, 60);
-    m_nameCaption = new QLabel(QStringLiteral("Contestant Name:"), this);
-    m_numberCaption = new QLabel(QStringLiteral("Contestant Num:"), this);
-    m_scoreCaption = new QLabel(QStringLiteral("Score:"), this);
-    top->addWidget(new QLabel(QStringLiteral("Contest:"), this));
-    top->addWidget(m_contestBox);
-    top->addWidget(new QLabel(QStringLiteral("Class:"), this));
-    top->addWidget(m_class);
-    top->addWidget(m_nameCaption);
-    top->addWidget(m_name, 1);
-    top->addWidget(m_numberCaption);
-    top->addWidget(m_number);
-    top->addWidget(m_scoreCaption);
-    top->addWidget(m_finalScore);
-    top->addStretch(1);
+    QHBoxLayout* top = m_header.layout();
 
     QWidget* grid = m_type == CollegiateWoolClass ? buildCollegiate() : buildFourH();
 
@@ -241,20 +223,18 @@ void WoolPanel::setUp(Mode mode)
     m_mode = mode;
     const bool official = mode == OfficialMode;
     m_title->setText(titleFor(mode));
-    m_contestBox->setText(m_contest.key);
-    m_class->setText(m_classKey.mid(ContestKeyLength));
-    for (QWidget* w : std::initializer_list<QWidget*>{m_nameCaption, m_name, m_numberCaption, m_number,
-                                                      m_scoreCaption, m_finalScore})
-        w->setVisible(!official);
+    m_header.contest->setText(m_contest.key);
+    m_header.classNumber->setText(m_classKey.mid(ContestKeyLength));
+    m_header.showContestant(!official);
     m_save->setEnabled(official);
     m_return->setEnabled(official);
     m_scoreButton->setEnabled(!official);
     m_cancel->setEnabled(!official);
     m_cancel->setVisible(!(official && m_type == CollegiateWoolClass));
     m_score = 0;
-    m_name->clear();
-    m_number->clear();
-    m_finalScore->setText(QStringLiteral("0"));
+    m_header.name->clear();
+    m_header.number->clear();
+    m_header.score->setText(QStringLiteral("0"));
     if (m_type != WoolClass) return;
     for (int f = 0; f < FHFleeces; ++f) {
         for (QLineEdit* b : {m_gradeScore[std::size_t(f)], m_lengthScore[std::size_t(f)], m_yieldScore[std::size_t(f)],
@@ -319,8 +299,8 @@ bool WoolPanel::openContestant(const QString& scoreKey, const QString& name)
     m_officials = officials;
     setUp(ContestantMode);
     clearGrid();
-    m_name->setText(name);
-    m_number->setText(scoreKey.mid(ClassKeyLength + 2, 4));
+    m_header.name->setText(name);
+    m_header.number->setText(scoreKey.mid(ClassKeyLength + 2, 4));
     if (m_type == WoolClass)
         for (int f = 0; f < FHFleeces; ++f) m_officialYield[std::size_t(f)]->setText(m_officials.values[std::size_t(f)][FHYield]);
     (m_type == WoolClass ? static_cast<QWidget*>(m_yield[0]) : m_scoreButton)->setFocus();
@@ -409,7 +389,7 @@ bool WoolPanel::runScore()
             m_score += s.total;
         }
     }
-    m_finalScore->setText(QString::number(m_score));
+    m_header.score->setText(QString::number(m_score));
     m_return->setEnabled(true);
     return true;
 }
@@ -445,9 +425,9 @@ void WoolPanel::printSheet()
     sheet.title = titleFor(m_mode);
     sheet.contestKey = m_contest.key;
     sheet.official = m_mode == OfficialMode;
-    sheet.contestantName = m_name->text();
-    sheet.contestantNumber = m_number->text();
-    sheet.score = m_finalScore->text();
+    sheet.contestantName = m_header.name->text();
+    sheet.contestantNumber = m_header.number->text();
+    sheet.score = m_header.score->text();
     for (int i = 0; i < items(); ++i) {
         for (int c = 0; c < MaxIdentColumns; ++c) sheet.marks[std::size_t(i)][std::size_t(c)] = m_marks[std::size_t(i)][std::size_t(c)];
         sheet.yield[std::size_t(i)] = m_yield[std::size_t(i)]->text();

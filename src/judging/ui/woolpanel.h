@@ -2,6 +2,7 @@
 
 #include "judging/contest.h"
 #include "judging/identification.h"
+#include "judging/ui/contestantheader.h"
 
 #include <QWidget>
 
@@ -93,14 +94,7 @@ private:
     std::array<QLineEdit*, MaxIdentItems> m_total{};
 
     QLabel* m_title;
-    QLineEdit* m_contestBox;
-    QLineEdit* m_class;
-    QLabel* m_nameCaption;
-    QLineEdit* m_name;
-    QLabel* m_numberCaption;
-    QLineEdit* m_number;
-    QLabel* m_scoreCaption;
-    QLineEdit* m_finalScore;
+    ContestantHeader m_header;
     QPushButton* m_default = nullptr;
     QPushButton* m_clear;
     QPushButton* m_save;

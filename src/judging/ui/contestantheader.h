@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace judging {
+
+// The boxes along the top of a special class's scoring screen: the contest (when shown), the
+// class, and, while a contestant is scored, the contestant's name, number and score.
+class ContestantHeader
+{
+public:
+    ContestantHeader(QWidget* parent, bool withContest, const QString& scoreCaption);
+
+    QHBoxLayout* layout() const { return m_layout; }
+    // Shows or hides the contestant's boxes with their captions.
+    void showContestant(bool shown);
+
+    QLineEdit* const contest; // null without a contest box
+    QLineEdit* const classNumber;
+    QLineEdit* const name;
+    QLineEdit* const number;
+    QLineEdit* const score;
+
+private:
+    QHBoxLayout* m_layout;
+    QLabel* m_nameCaption;
+    QLabel* m_numberCaption;
+    QLabel* m_scoreCaption;
+};
+
+} // namespace judging
