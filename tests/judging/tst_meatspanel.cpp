@@ -87,20 +87,6 @@ struct Fixture : judgingtest::ContestFixture
     void type(const QString& text) { QTest::keyClicks(focused(), text); }
 };
 
-QStringList layoutLines(const QString& hostFile)
-{
-    const pdftools::Result r =
-        pdftools::run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), hostFile, QStringLiteral("-")});
-    static const QRegularExpression blanks(QStringLiteral(" +"));
-    QStringList lines;
-    for (QString line : QString::fromUtf8(r.output).split(QLatin1Char('\n'))) {
-        line.remove(QLatin1Char('\f'));
-        line = line.trimmed().replace(blanks, QStringLiteral(" "));
-        if (!line.isEmpty()) lines << line;
-    }
-    return lines;
-}
-
 } // namespace
 
 class TestMeatsPanel : public QObject
@@ -436,7 +422,7 @@ void TestMeatsPanel::arnContestantSheet()
     click(m, "print");
     const QString host = f.env.host(MeatsSheetFile(RoyalMeatsClass));
     QVERIFY2(pdftools::check(host).ok, pdftools::check(host).output.constData());
-    const QStringList lines = layoutLines(host);
+    const QStringList lines = pdftools::textLines(host);
     // The header boxes' labels stand on the title's line.
     QCOMPARE(lines.value(0), QStringLiteral("ARN MEATS Contestant Score Calculation... Contest: Name: Num: Score:"));
     QVERIFY(lines.contains(QStringLiteral("LS121026 Ben Carver 601a 300")));

@@ -111,14 +111,6 @@ struct Fixture : judgingtest::ContestFixture
     }
 };
 
-// The sheet's lines without the blank ones.
-QStringList layoutLines(const QString& hostFile)
-{
-    QStringList lines = pdftools::layoutLines(hostFile);
-    lines.removeAll(QString());
-    return lines;
-}
-
 // The answer each question's "X" stands in on the sheet, by where pdftotext finds it: answer box
 // a of question n spans x = 415 + 20a .. 435 + 20a and y = 20(n + 4) .. 20(n + 5).
 QString sheetMarks(const QString& hostFile, int count)
@@ -363,7 +355,7 @@ void TestQuestionsPanel::officialSheet()
     const QString host = f.env.host(QuestionsSheetFile());
     QVERIFY2(pdftools::check(host).ok, pdftools::check(host).output.constData());
     QCOMPARE(platform::ShellOpen::recorded(), QStringList{QuestionsSheetFile()});
-    const QStringList lines = layoutLines(host);
+    const QStringList lines = pdftools::textLines(host);
     QCOMPARE(lines.value(0), QStringLiteral("Questions Official Results..."));
     QCOMPARE(lines.value(1), QStringLiteral("Contest: Class: Class Pts: Ques Pts: Score:"));
     QCOMPARE(lines.value(2), QStringLiteral("LS121026 004 50 16 50"));
@@ -388,7 +380,7 @@ void TestQuestionsPanel::contestantSheet()
     click(f.q(), "print");
     const QString host = f.env.host(QuestionsSheetFile());
     QVERIFY2(pdftools::check(host).ok, pdftools::check(host).output.constData());
-    const QStringList lines = layoutLines(host);
+    const QStringList lines = pdftools::textLines(host);
     QCOMPARE(lines.value(0), QStringLiteral("Questions Contestant Answers..."));
     QCOMPARE(lines.value(1), QStringLiteral("Contest: Class: Class Pts: Ques Pts: Name: Num: Score:"));
     QCOMPARE(lines.value(2), QStringLiteral("LS121026 004 50 5 Ben Carver 601a 45"));

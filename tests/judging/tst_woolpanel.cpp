@@ -14,7 +14,6 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QRegularExpression>
 #include <QStackedWidget>
 
 using namespace judging;
@@ -85,20 +84,6 @@ struct Fixture : judgingtest::ContestFixture
         return data.FindRecord(core::Scor, key) ? data.ReadField(core::Scor, field) : QStringLiteral("<none>");
     }
 };
-
-QStringList layoutLines(const QString& hostFile)
-{
-    const pdftools::Result r =
-        pdftools::run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), hostFile, QStringLiteral("-")});
-    static const QRegularExpression blanks(QStringLiteral(" +"));
-    QStringList lines;
-    for (QString line : QString::fromUtf8(r.output).split(QLatin1Char('\n'))) {
-        line.remove(QLatin1Char('\f'));
-        line = line.trimmed().replace(blanks, QStringLiteral(" "));
-        if (!line.isEmpty()) lines << line;
-    }
-    return lines;
-}
 
 } // namespace
 
@@ -279,7 +264,7 @@ void TestWoolPanel::collegiateOfficialSheet()
     const QString host = f.env.host(WoolSheetFile(CollegiateWoolClass));
     QVERIFY2(pdftools::check(host).ok, pdftools::check(host).output.constData());
     QCOMPARE(platform::ShellOpen::recorded(), QStringList{WoolSheetFile(CollegiateWoolClass)});
-    const QStringList lines = layoutLines(host);
+    const QStringList lines = pdftools::textLines(host);
     QCOMPARE(lines.value(0), QStringLiteral("COLLEGIATE WOOL Identification Class Official Results Entry..."));
     QCOMPARE(lines.value(1), QStringLiteral("Contest:"));
     QCOMPARE(lines.value(2), QStringLiteral("LS121026"));
@@ -309,7 +294,7 @@ void TestWoolPanel::fourHContestantSheet()
     click(w, "print");
     const QString host = f.env.host(WoolSheetFile(WoolClass));
     QVERIFY2(pdftools::check(host).ok, pdftools::check(host).output.constData());
-    const QStringList lines = layoutLines(host);
+    const QStringList lines = pdftools::textLines(host);
     QCOMPARE(lines.value(0), QStringLiteral("4H WOOL Contestant Score Calculation... Contest: Name: Num: Score:"));
     QCOMPARE(lines.value(1), QStringLiteral("LS121026 Ben Carver 601a 4"));
     QCOMPARE(lines.value(2), QStringLiteral("FLEECE GRADE LENGTH YIELD FLEECE"));

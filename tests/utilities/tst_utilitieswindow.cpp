@@ -10,6 +10,7 @@
 #include "utilities/supportdata.h"
 #include "utilities/ui/supportdatapanel.h"
 #include "utilities/ui/utilitieswindow.h"
+#include "windowfixture.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -27,29 +28,10 @@ using platform::Dialogs;
 
 namespace {
 
-struct Fixture
+struct Fixture : utilitiestest::WindowFixture
 {
-    testsupport::TestEnv env;
-    core::InstallPaths paths = env.install();
-    std::unique_ptr<core::Program> program = std::make_unique<core::Program>(paths);
-    std::unique_ptr<core::Screens> screens;
-    std::unique_ptr<UtilitiesWindow> window;
-
-    Fixture()
-    {
-        program->RunStartupSequence();
-        for (int t : {core::Smid, core::Slid, core::Scou, core::Sexb, core::Scls})
-            program->data().DeleteAllRecords(t, false);
-        program->supportDataPresent = false;
-        screens = std::make_unique<core::Screens>(*program);
-        window = std::make_unique<UtilitiesWindow>(*screens);
-        if (!showActive(window.get()))
-            qFatal("window not active");
-        env.dialogs.clear();
-    }
-    core::DataMaster& data() { return program->data(); }
+    Fixture() : WindowFixture(true) {}
     QAction* item(const char* name) { return child<QAction>(window.get(), QString::fromLatin1(name)); }
-    QWidget* shown() { return window->panels()->currentWidget(); }
     void placeFile(SupportSource source, const QList<QStringList>& records)
     {
         platform::Files::makeFolder(paths.root() + QStringLiteral("\\dataxfer"));
@@ -128,11 +110,7 @@ private slots:
         QVERIFY(!f.program->supportDataPresent);
         QCOMPARE(changed.count(), 2);
 
-        f.window.reset();
-        f.screens.reset();
-        f.program->ExitProgram();
-        f.program = std::make_unique<core::Program>(f.paths);
-        f.program->RunStartupSequence();
+        f.restart();
         QVERIFY(!f.program->supportDataPresent);
     }
 

@@ -20,6 +20,7 @@
 #include "utilities/ui/fileviewerpanel.h"
 #include "utilities/ui/tableviewerpanel.h"
 #include "utilities/ui/utilitieswindow.h"
+#include "windowfixture.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -36,40 +37,12 @@ using platform::Dialogs;
 
 namespace {
 
-struct Fixture
+struct Fixture : utilitiestest::WindowFixture
 {
-    testsupport::TestEnv env;
-    core::InstallPaths paths = env.install();
-    std::unique_ptr<core::Program> program = std::make_unique<core::Program>(paths);
-    std::unique_ptr<core::Screens> screens;
-    std::unique_ptr<UtilitiesWindow> window;
-
-    Fixture()
-    {
-        program->RunStartupSequence();
-        screens = std::make_unique<core::Screens>(*program);
-        window = std::make_unique<UtilitiesWindow>(*screens);
-        if (!showActive(window.get()))
-            qFatal("window not active");
-        env.dialogs.clear();
-    }
-    core::DataMaster& data() { return program->data(); }
     void open(const char* item)
     {
         window->findChild<QAction*>(QString::fromLatin1(item))->trigger();
         QCoreApplication::processEvents();
-    }
-    QWidget* shown() { return window->panels()->currentWidget(); }
-    // The program ended by itself, or is ended now; a new start on the same data set.
-    core::Program& restart()
-    {
-        window.reset();
-        screens.reset();
-        if (!program->exited)
-            program->ExitProgram();
-        program = std::make_unique<core::Program>(paths);
-        program->RunStartupSequence();
-        return *program;
     }
     QString field(int table, const QString& key, int f)
     {

@@ -1,6 +1,7 @@
 #include "judging/ui/contestantheader.h"
 
 #include "core/ui/panelparts.h"
+#include "judging/identifiers.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,10 +35,13 @@ ContestantHeader::ContestantHeader(QWidget* parent, bool withContest, const QStr
     m_layout->addStretch(1);
 }
 
-void ContestantHeader::showContestant(bool shown)
+void ContestantHeader::show(const QString& classKey, bool contestantShown)
 {
+    if (contest)
+        contest->setText(classKey.left(ContestKeyLength));
+    classNumber->setText(classKey.mid(ContestKeyLength));
     for (QWidget* w : std::initializer_list<QWidget*>{m_nameCaption, name, m_numberCaption, number, m_scoreCaption, score})
-        w->setVisible(shown);
+        w->setVisible(contestantShown);
 }
 
 } // namespace judging

@@ -17,8 +17,9 @@ public:
     ContestantHeader(QWidget* parent, bool withContest, const QString& scoreCaption);
 
     QHBoxLayout* layout() const { return m_layout; }
-    // Shows or hides the contestant's boxes with their captions.
-    void showContestant(bool shown);
+    // Shows the class (and its contest) of a class key, and the contestant's boxes with their
+    // captions only while a contestant is scored.
+    void show(const QString& classKey, bool contestantShown);
 
     QLineEdit* const contest; // null without a contest box
     QLineEdit* const classNumber;

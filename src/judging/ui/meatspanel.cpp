@@ -229,9 +229,7 @@ void MeatsPanel::setUp(Mode mode)
     m_mode = mode;
     const bool official = mode == OfficialMode;
     m_title->setText(titleFor(mode));
-    m_header.contest->setText(m_contest.key);
-    m_header.classNumber->setText(m_classKey.mid(ContestKeyLength));
-    m_header.showContestant(!official);
+    m_header.show(m_classKey, !official);
     m_saveOfficial->setEnabled(official);
     m_saveReturn->setEnabled(official);
     m_scoreButton->setEnabled(!official);

@@ -130,8 +130,7 @@ void QuestionsPanel::setUp(Mode mode)
     m_mode = mode;
     const bool official = mode == OfficialMode;
     m_title->setText(titleFor(mode));
-    m_header.classNumber->setText(m_classKey.mid(ContestKeyLength));
-    m_header.showContestant(!official);
+    m_header.show(m_classKey, !official);
     m_saveOfficial->setEnabled(official);
     m_scoreSaveReturn->setEnabled(official);
     m_scoreButton->setEnabled(!official);

@@ -223,9 +223,7 @@ void WoolPanel::setUp(Mode mode)
     m_mode = mode;
     const bool official = mode == OfficialMode;
     m_title->setText(titleFor(mode));
-    m_header.contest->setText(m_contest.key);
-    m_header.classNumber->setText(m_classKey.mid(ContestKeyLength));
-    m_header.showContestant(!official);
+    m_header.show(m_classKey, !official);
     m_save->setEnabled(official);
     m_return->setEnabled(official);
     m_scoreButton->setEnabled(!official);

@@ -50,6 +50,13 @@ QStringList layoutLines(const QString& file, int page, const QString& pageMark)
     return lines;
 }
 
+QStringList textLines(const QString& file)
+{
+    QStringList lines = layoutLines(file);
+    lines.removeAll(QString());
+    return lines;
+}
+
 QList<Word> words(const QString& file, int page)
 {
     const QString number = QString::number(page);

@@ -35,6 +35,8 @@ QString problems(const QString& file);
 // made one and the blank lines at the end dropped. A page break puts `pageMark` before the next
 // page's first line.
 QStringList layoutLines(const QString& file, int page = 0, const QString& pageMark = QString());
+// The same lines of all pages without the blank ones.
+QStringList textLines(const QString& file);
 
 // The decoded data of a stream object, as qpdf reads it.
 QByteArray streamData(const QString& file, int objectNumber);
