@@ -13,6 +13,8 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/keyedtable.h"
+#include "platform/clock.h"
+#include "platform/runflag.h"
 #include "quiz/ui/quizwindow.h"
 #include "shooting/ui/shootingwindow.h"
 #include "utilities/ui/utilitieswindow.h"
@@ -147,21 +149,37 @@ int RunProgram()
         Dialogs::error(notFound, Dialogs::Cancel);
         return 1;
     }
-    // One exclusive create: two starts at the same moment cannot both pass.
-    if (!platform::Files::createExclusive(paths->flagFile())) {
-        Dialogs::error(QStringLiteral("This (or another) Halvick Works application has been opened\rlocally (or on the "
-                                      "network) by another user!"),
+    const QString anotherUser = QStringLiteral(
+        "This (or another) Halvick Works application has been opened\rlocally (or on the network) by another user!");
+    // Held for the whole run and removed at its end, however the run ends; a flag that a copy
+    // which no longer runs left behind is taken over, and that run's work offered back.
+    platform::RunFlag::Result flag = platform::RunFlag::take(paths->flagFile(), platform::Clock::stampNow());
+    switch (flag.outcome) {
+    case platform::RunFlag::Outcome::Taken:
+        break;
+    case platform::RunFlag::Outcome::Running:
+        Dialogs::error(anotherUser, Dialogs::Cancel);
+        return 1;
+    case platform::RunFlag::Outcome::CannotTell:
+        Dialogs::error(anotherUser + QStringLiteral("\r\rThe file ") + paths->flagFile() +
+                           QStringLiteral(" marks a copy of Marvolen that was opened (") +
+                           (flag.left && flag.left->known() ? flag.left->describe()
+                                                            : QStringLiteral("its start time is not known")) +
+                           QStringLiteral("). Its drive cannot tell whether that copy still runs. If no copy of "
+                                          "Marvolen is open on any computer, that copy did not end properly: delete "
+                                          "the file and start Marvolen again."),
+                       Dialogs::Cancel);
+        return 1;
+    case platform::RunFlag::Outcome::Failed:
+        Dialogs::error(QStringLiteral("The flag file ") + paths->flagFile() +
+                           QStringLiteral(" that marks a running copy of Marvolen cannot be made: ") + flag.error,
                        Dialogs::Cancel);
         return 1;
     }
-    // The flag goes with the run, however the run ends.
-    struct FlagFile
-    {
-        QString path;
-        ~FlagFile() { platform::Files::remove(path); }
-    } flag{paths->flagFile()};
     int code = 0;
     core::Program program(*paths);
+    if (flag.left)
+        program.crashedSession = flag.left;
     core::Screens screens(program);
     QString error;
     try {

@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/keyedtable.h"
 
 namespace core {
 
@@ -16,6 +17,18 @@ using platform::Files;
 namespace {
 // One step of start-up or exit: a storage or file error is shown with its own text and the
 // sequence goes on as far as it can. False when the step failed.
+template <typename Step>
+bool reported(Step&& step);
+
+// The System table and the data tables, in the order start-up copies them.
+std::vector<int> allTables()
+{
+    std::vector<int> tables{Syst};
+    for (int t = FirstDataTable; t <= LastTable; ++t)
+        tables.push_back(t);
+    return tables;
+}
+
 template <typename Step>
 bool reported(Step&& step)
 {
@@ -105,6 +118,10 @@ void Program::RunStartupSequence()
     Files::clearReadOnlyAndHidden(state + QStringLiteral("System.db"));
     Files::clearReadOnlyAndHidden(state + QStringLiteral("System.px"));
 
+    m_keepWorking.clear();
+    if (crashedSession)
+        offerCrashedSession();
+
     LogProgress(QStringLiteral("Copy system file from saves folder..."));
     const bool haveSaves = Files::folderExists(saves);
     if (haveSaves && !copyTableFilesFromSaves(Syst))
@@ -128,7 +145,7 @@ void Program::RunStartupSequence()
         for (const QString& ext : TableExtensions()) {
             const QString shell = m_paths.shellsFolder() + name + QLatin1Char('1') + ext;
             if (Files::exists(shell))
-                reported([&] { Files::copyReplacing(shell, state + name + QLatin1Char('1') + ext); });
+                reported([&] { replaceWorkingFile(shell, name + QLatin1Char('1') + ext); });
         }
     }
 
@@ -148,6 +165,15 @@ void Program::RunStartupSequence()
     for (int t : m_notRestored)
         if (t != Syst)
             m_data.CloseTable(t);
+
+    // The kept work becomes the snapshot at once, as the exit would have made it: another crash
+    // must not offer an older copy than the one the user chose.
+    if (!m_keepWorking.empty()) {
+        LogProgress(QStringLiteral("Saving the kept tables to the saves folder..."));
+        SaveTablesToSaves(false);
+        m_keepWorking.clear();
+        openTables();
+    }
 
     LogProgress(QStringLiteral("Get system parameters..."));
     // A Parm table that is closed gives the default parameters.
@@ -213,16 +239,95 @@ void Program::RunStartupTasks()
         reported(onCheckTableUpgrades);
 }
 
+QString Program::crashedSessionQuestion(const platform::RunFlag::Owner& session, int soundTables,
+                                       const QStringList& damaged)
+{
+    QString text = QStringLiteral("Marvolen did not close properly the last time it ran (") +
+                   (session.known() ? session.describe() : QStringLiteral("its start time is not known")) +
+                   QStringLiteral(").\r\rThe tables in the data folder still hold the work of that session: ") +
+                   QString::number(soundTables) + QStringLiteral(" of ") + QString::number(LastTable - FirstDataTable + 2) +
+                   QStringLiteral(" tables passed the check.");
+    if (!damaged.isEmpty())
+        text += QStringLiteral("\r\rThese tables are damaged and will be taken from the Saves folder:\r") +
+                damaged.join(QLatin1Char('\r'));
+    return text + QStringLiteral("\r\rKeep the work of that session?\r\rYes: the tables in the data folder are kept and "
+                                 "become the saved copy.\rNo: every table is taken from the Saves folder, as it was at "
+                                 "the last proper exit; the work of that session is lost.");
+}
+
+void Program::offerCrashedSession()
+{
+    LogProgress(QStringLiteral("The last session did not end properly; checking the data folder tables..."));
+    std::set<int> sound;
+    QStringList damaged;
+    {
+        platform::BusyCursor busy;
+        for (int t : allTables()) {
+            const QString file = tableFile(t, QStringLiteral(".db"));
+            const QString damage = platform::KeyedTable::fileDamage(m_paths.stateFolder() + file, true);
+            if (damage.isEmpty())
+                sound.insert(t);
+            else
+                damaged << file + QStringLiteral(": ") + damage;
+        }
+    }
+    if (!Files::folderExists(m_paths.savesFolder()))
+        return; // nothing older to go back to: the working tables are used as they are
+    Dialogs::beepOnce();
+    if (sound.empty()) {
+        Dialogs::warning(QStringLiteral("Marvolen did not close properly the last time it ran (") +
+                         (crashedSession->known() ? crashedSession->describe()
+                                                  : QStringLiteral("its start time is not known")) +
+                         QStringLiteral("), and no table in the data folder passed the check. Every table is taken "
+                                        "from the Saves folder, as it was at the last proper exit."));
+        return;
+    }
+    if (Dialogs::instance().message(Dialogs::Kind::Confirmation,
+                                    crashedSessionQuestion(*crashedSession, int(sound.size()), damaged),
+                                    Dialogs::Yes | Dialogs::No) == Dialogs::Yes) {
+        m_keepWorking = sound;
+        LogProgress(QStringLiteral("Keeping the tables of the last session."));
+    } else {
+        LogProgress(QStringLiteral("Taking the tables from the saves folder."));
+    }
+}
+
+void Program::replaceWorkingFile(const QString& source, const QString& name)
+{
+    // A journal left beside the old file by a run that died would be rolled back into the new one.
+    Files::remove(m_paths.stateFolder() + name + QStringLiteral("-journal"));
+    Files::copyReplacing(source, m_paths.stateFolder() + name);
+}
+
 bool Program::copyTableFilesFromSaves(int table)
 {
+    if (m_keepWorking.contains(table))
+        return true;
+    const QString saves = m_paths.savesFolder();
+    const QString db = tableFile(table, QStringLiteral(".db"));
+    // A Saves copy that cannot be opened never replaces a working copy that can.
+    if (Files::exists(saves + db)) {
+        const QString damage = platform::KeyedTable::fileDamage(saves + db, false);
+        if (!damage.isEmpty() && platform::KeyedTable::fileDamage(m_paths.stateFolder() + db, false).isEmpty()) {
+            const QString kept = m_paths.stateFolder() + QStringLiteral("Damaged\\") + db;
+            const bool set = Files::makeFolder(m_paths.stateFolder() + QStringLiteral("Damaged")) &&
+                             reported([&] { Files::copyReplacing(saves + db, kept); });
+            Dialogs::warning(QStringLiteral("The saved copy of the table ") + saves + db +
+                             QStringLiteral(" is damaged (") + damage +
+                             QStringLiteral(").\r\rThe working copy ") + m_paths.stateFolder() + db +
+                             QStringLiteral(" was kept, and Marvolen saves it again when it closes.") +
+                             (set ? QStringLiteral(" The damaged copy was set aside as ") + kept + QLatin1Char('.')
+                                  : QString()));
+            return true;
+        }
+    }
     const QStringList extensions =
         table == Syst ? QStringList{QStringLiteral(".db"), QStringLiteral(".px")} : TableExtensions();
     bool copied = true;
     for (const QString& ext : extensions) {
         const QString name = tableFile(table, ext);
-        if (Files::exists(m_paths.savesFolder() + name))
-            copied = reported([&] { Files::copyReplacing(m_paths.savesFolder() + name, m_paths.stateFolder() + name); }) &&
-                     copied;
+        if (Files::exists(saves + name))
+            copied = reported([&] { replaceWorkingFile(saves + name, name); }) && copied;
     }
     return copied;
 }

@@ -4,10 +4,12 @@
 #include "core/installpaths.h"
 #include "core/parameters.h"
 #include "core/progresslog.h"
+#include "platform/runflag.h"
 
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <set>
 
 namespace core {
@@ -40,6 +42,10 @@ public:
     // Posts and closes the tables, takes the Saves snapshot, logs the close. Runs once.
     void ExitProgram();
 
+    // Set before start-up when the last run left its flag behind: it did not end properly, and
+    // the start offers its working tables back.
+    std::optional<platform::RunFlag::Owner> crashedSession;
+
     bool closing = false;
     bool tablesOpened = false;
     bool sortListsObtained = false;
@@ -70,8 +76,13 @@ public:
 
     QString versionChangeMessage() const;
 
+    static QString crashedSessionQuestion(const platform::RunFlag::Owner& session, int soundTables,
+                                          const QStringList& damaged);
+
 private:
+    void offerCrashedSession();
     bool copyTableFilesFromSaves(int table);
+    void replaceWorkingFile(const QString& source, const QString& name);
     void copyTableFilesToSnapshot(int table, const QString& snapshot);
     void writeSnapshot();
     void openTables();
@@ -83,6 +94,7 @@ private:
     ProgressLog m_log;
     Parameters m_parameters;
     std::set<int> m_notRestored; // tables whose Saves copy could not be brought back
+    std::set<int> m_keepWorking; // a crashed session's sound tables, kept instead of Saves
 };
 
 // The companions a table may have; SQLite tables have only ".db", the others are copied

@@ -57,15 +57,6 @@ bool Files::rename(const QString& from, const QString& to)
     return ::rename(QFile::encodeName(Drives::resolve(from)).constData(), QFile::encodeName(target).constData()) == 0;
 }
 
-bool Files::createExclusive(const QString& path)
-{
-    const int fd = ::open(QFile::encodeName(Drives::resolve(path)).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-    if (fd < 0)
-        return false;
-    ::close(fd);
-    return true;
-}
-
 void Files::createEmpty(const QString& path)
 {
     QFile file(Drives::resolve(path));

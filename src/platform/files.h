@@ -33,8 +33,6 @@ public:
     // itself durable, so a power cut leaves the old file or the whole new one.
     static bool replaceDurably(const QString& from, const QString& to);
 
-    // Creates an empty file only when none exists; false when it existed or cannot be made.
-    static bool createExclusive(const QString& path);
     // Creates an empty file, truncating an old one.
     static void createEmpty(const QString& path);
 

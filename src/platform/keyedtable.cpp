@@ -201,10 +201,11 @@ void KeyedTable::open(const QString& path)
     }
     m_path = path;
     m_st = std::make_unique<Statements>();
-    // The data folder is a working copy restored from Saves at every start, so neither the
-    // journal on disk nor syncing buys safety; holding the file exclusively keeps the page
-    // cache valid between the one-field-at-a-time writes.
-    sqlite3_exec(m_db, "PRAGMA journal_mode=MEMORY; PRAGMA synchronous=OFF; PRAGMA cache_size=-16384; PRAGMA locking_mode=EXCLUSIVE;", nullptr, nullptr, nullptr);
+    // A journal on disk lets a run that dies mid-write leave a file that rolls back whole, so a
+    // crashed session's work can be offered back; syncing is left out, as a power cut is what
+    // the Saves snapshot is for. Holding the file exclusively keeps the page cache valid between
+    // the one-field-at-a-time writes and keeps the journal file between them.
+    sqlite3_exec(m_db, "PRAGMA locking_mode=EXCLUSIVE; PRAGMA journal_mode=DELETE; PRAGMA synchronous=OFF; PRAGMA cache_size=-16384;", nullptr, nullptr, nullptr);
 
     sqlite3_stmt* names = nullptr;
     if (sqlite3_prepare_v2(m_db, "SELECT name FROM sqlite_schema WHERE type='table' ORDER BY rowid LIMIT 1", -1,
@@ -240,6 +241,39 @@ void KeyedTable::open(const QString& path)
     m_st->removeAll = prepare(QStringLiteral("DELETE FROM %1").arg(table));
     if (!first())
         setBlank();
+}
+
+QString KeyedTable::fileDamage(const QString& path, bool full)
+{
+    const QString host = Drives::resolve(path);
+    if (!QFileInfo(host).isFile())
+        return QStringLiteral("the file is missing");
+    sqlite3* db = nullptr;
+    QString damage;
+    if (sqlite3_open_v2(QFile::encodeName(host).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+        SQLITE_OK) {
+        damage = QString::fromUtf8(sqlite3_errmsg(db));
+        sqlite3_close(db);
+        return damage;
+    }
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_schema WHERE type='table'", -1, &stmt, nullptr) != SQLITE_OK ||
+        sqlite3_step(stmt) != SQLITE_ROW)
+        damage = QString::fromUtf8(sqlite3_errmsg(db));
+    else if (sqlite3_column_int(stmt, 0) < 1)
+        damage = QStringLiteral("it holds no table data");
+    sqlite3_finalize(stmt);
+    stmt = nullptr;
+    if (damage.isEmpty()) {
+        const char* check = full ? "PRAGMA integrity_check(1)" : "PRAGMA quick_check(1)";
+        if (sqlite3_prepare_v2(db, check, -1, &stmt, nullptr) != SQLITE_OK || sqlite3_step(stmt) != SQLITE_ROW)
+            damage = QString::fromUtf8(sqlite3_errmsg(db));
+        else if (const QString result = columnText(stmt, 0); result != QLatin1String("ok"))
+            damage = result;
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return damage;
 }
 
 void KeyedTable::close()

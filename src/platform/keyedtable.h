@@ -42,6 +42,11 @@ public:
     // of that name. `sqlName` names the SQL table inside the file.
     static void createFile(const QString& path, const QString& sqlName, const QStringList& fields);
 
+    // Why a table file cannot be worked on (it does not open, holds no table, or its pages fail
+    // SQLite's check: `full` the whole integrity check, else the quick one); empty when sound.
+    // A journal left by a run that died is rolled back first, as opening the table would.
+    static QString fileDamage(const QString& path, bool full);
+
     // Opens an existing table file (drive-letter or host path). Throws StorageError.
     void open(const QString& path);
     void close();
@@ -78,8 +83,8 @@ public:
     std::vector<std::pair<QString, QString>> fieldByPrefix(const QString& prefix, int field);
 
     // Many changes in one transaction: they reach the file together at commitBatch (or at
-    // close), not one by one. Used by bulk work such as a restore; the data folder is a
-    // working copy, so a crash in between costs nothing the Saves snapshot does not hold.
+    // close), not one by one. Used by bulk work such as a restore; a crash in between leaves
+    // the table as it was before the batch.
     void beginBatch();
     void commitBatch();
     bool inBatch() const { return m_batch; }

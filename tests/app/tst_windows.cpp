@@ -8,6 +8,7 @@
 #include "core/ui/tableupgradewindow.h"
 #include "platform/drives.h"
 #include "platform/files.h"
+#include "platform/runflag.h"
 #include "testenv.h"
 
 #include <QAction>
@@ -159,25 +160,42 @@ private slots:
         QVERIFY(!QFile::exists(env.host(paths.flagFile())));
         QVERIFY(QFile::exists(env.host(paths.savesFolder() + QStringLiteral("System.db"))));
 
-        // A flag left by another copy: refused, and the flag stays.
+        // The flag of a copy that runs: refused, and the flag stays.
         env.dialogs.clear();
-        platform::Files::createEmpty(paths.flagFile());
-        QCOMPARE(app::RunProgram(), 1);
-        QCOMPARE(env.dialogs.texts(), QStringList{QStringLiteral(
-                                          "This (or another) Halvick Works application has been opened\rlocally (or "
-                                          "on the network) by another user!")});
-        QVERIFY(QFile::exists(env.host(paths.flagFile())));
+        {
+            const auto running = platform::RunFlag::take(paths.flagFile(), QStringLiteral("12/10/2026 7:00:00 AM"));
+            QCOMPARE(running.outcome, platform::RunFlag::Outcome::Taken);
+            QCOMPARE(app::RunProgram(), 1);
+            QCOMPARE(env.dialogs.texts(), QStringList{QStringLiteral(
+                                              "This (or another) Halvick Works application has been opened\rlocally (or "
+                                              "on the network) by another user!")});
+            QVERIFY(QFile::exists(env.host(paths.flagFile())));
+        }
+
+        // A flag that a copy which no longer runs left behind: the start goes on, names that
+        // session and asks about its work; No takes the tables from Saves.
+        QFile left(env.host(paths.flagFile()));
+        QVERIFY(left.open(QIODevice::WriteOnly));
+        left.write(platform::RunFlag::format({QStringLiteral("office"), 99, QStringLiteral("12/9/2026 4:00:00 PM")}));
+        left.close();
+        env.dialogs.clear();
+        env.dialogs.answer(platform::Dialogs::No);
+        exitWhenReady();
+        QCOMPARE(app::RunProgram(), 0);
+        QVERIFY(env.dialogs.texts().first().startsWith(QStringLiteral(
+            "Marvolen did not close properly the last time it ran (started 12/9/2026 4:00:00 PM on office, process 99).")));
+        QVERIFY(!QFile::exists(env.host(paths.flagFile())));
     }
 
-    // A table that cannot be opened is reported with the storage text and stays closed;
-    // every window is still made and shown, and the run ends in order.
-    void damagedTableInSaves_data()
+    // A table damaged in Saves and in the data folder alike is reported with the storage text
+    // and stays closed; every window is still made and shown, and the run ends in order.
+    void damagedTable_data()
     {
         QTest::addColumn<int>("table");
         for (int t = core::Syst; t <= core::LastTable; ++t)
             QTest::newRow(qPrintable(core::slotFileName(t))) << t;
     }
-    void damagedTableInSaves()
+    void damagedTable()
     {
         QFETCH(int, table);
         testsupport::TestEnv env;
@@ -185,6 +203,7 @@ private slots:
         const QString file = core::slotFileName(table);
         QVERIFY(platform::Files::makeFolder(paths.savesFolder()));
         writeGarbage(env.host(paths.savesFolder() + file));
+        writeGarbage(env.host(paths.stateFolder() + file));
         env.dialogs.clear();
 
         core::Program program(paths);
@@ -217,6 +236,7 @@ private slots:
         exitWhenReady();
         QCOMPARE(app::RunProgram(), 0);
         writeGarbage(env.host(paths.savesFolder() + QStringLiteral("Parm1.db")));
+        writeGarbage(env.host(paths.stateFolder() + QStringLiteral("Parm1.db")));
         for (int run = 1; run <= 2; ++run) {
             env.dialogs.clear();
             QString picture;

@@ -6,9 +6,15 @@
 #include "core/tablelayouts.h"
 #include "platform/drives.h"
 #include "platform/files.h"
+#include "platform/keyedtable.h"
+#include "platform/runflag.h"
 #include "testenv.h"
 
 #include <QtTest>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using core::Program;
 
@@ -59,6 +65,33 @@ public:
         return ScriptedDialogs::message(kind, text, buttons);
     }
 };
+
+// A session killed while it works, in a process of its own so that nothing closes its tables:
+// what `work` changed is only in the data folder, and its flag would be left behind.
+void killedSession(const core::InstallPaths& paths, const std::function<void(Program&)>& work)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        Program p(paths);
+        p.RunStartupSequence();
+        work(p);
+        ::kill(::getpid(), SIGKILL);
+        ::_exit(3);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFSIGNALED(status));
+}
+
+const platform::RunFlag::Owner crashed{QStringLiteral("office"), 4711, QStringLiteral("12/10/2026 8:15:00 AM")};
+
+// Records of a table file read straight from the disk, the way a standard tool would.
+int recordsOnDisk(const QString& path)
+{
+    platform::KeyedTable table;
+    table.open(path);
+    return table.recordCount();
+}
 
 QString parm(Program& p, const QString& name, int field = core::ParmField::Value)
 {
@@ -309,6 +342,7 @@ private slots:
         const auto paths = env.install();
         cleanRun(paths);
         writeGarbage(env.host(paths.savesFolder() + QStringLiteral("Parm1.db")));
+        writeGarbage(env.host(paths.stateFolder() + QStringLiteral("Parm1.db")));
         const QByteArray damaged = readHost(env.host(paths.savesFolder() + QStringLiteral("Parm1.db")));
         env.dialogs.clear();
         Program p(paths);
@@ -327,6 +361,149 @@ private slots:
         p.ExitProgram();
         // The damaged copy stays what it was for whoever repairs it.
         QCOMPARE(readHost(env.host(paths.savesFolder() + QStringLiteral("Parm1.db"))), damaged);
+    }
+
+    // A Saves copy that cannot be opened never replaces a working copy that can: the working
+    // copy is kept and named, the damaged one set aside, and the exit writes a sound copy.
+    void damagedSavesCopyKeepsTheWorkingCopy_data()
+    {
+        QTest::addColumn<int>("table");
+        QTest::addColumn<int>("records");
+        QTest::newRow("Team1.db") << int(core::Team) << 500;
+        QTest::newRow("Scor1.db") << int(core::Scor) << 800;
+        QTest::newRow("Sscs1.db") << int(core::Sscs) << 600;
+        QTest::newRow("Cont1.db") << int(core::Cont) << 40;
+        QTest::newRow("System.db") << int(core::Syst) << 30;
+    }
+    void damagedSavesCopyKeepsTheWorkingCopy()
+    {
+        QFETCH(int, table);
+        QFETCH(int, records);
+        testsupport::TestEnv env;
+        const auto paths = env.install();
+        int stored = 0;
+        cleanRun(paths, [&](Program& p) {
+            for (int i = 0; i < records; ++i)
+                p.data().AddRecord(table, QStringLiteral("R%1").arg(i, 4, 10, QLatin1Char('0')));
+            stored = p.data().RecordCount(table);
+        });
+        const QString file = core::slotFileName(table);
+        const QString saved = paths.savesFolder() + file;
+        writeGarbage(env.host(saved));
+        const QByteArray garbage = readHost(env.host(saved));
+        env.dialogs.clear();
+        {
+            Program p(paths);
+            p.RunStartupSequence();
+            QCOMPARE(env.dialogs.shown.size(), 1);
+            QCOMPARE(env.dialogs.shown.first().kind, platform::Dialogs::Kind::Warning);
+            QVERIFY(env.dialogs.last().startsWith(QStringLiteral("The saved copy of the table ") + saved + " is damaged ("));
+            QVERIFY(env.dialogs.last().contains(QStringLiteral("The working copy ") + paths.stateFolder() + file +
+                                                QStringLiteral(" was kept")));
+            QCOMPARE(p.data().RecordCount(table), stored);
+            p.ExitProgram();
+        }
+        QCOMPARE(readHost(env.host(paths.stateFolder() + QStringLiteral("Damaged\\") + file)), garbage);
+        QVERIFY(platform::KeyedTable::fileDamage(saved, true).isEmpty());
+        QCOMPARE(recordsOnDisk(saved), stored);
+        env.dialogs.clear();
+        cleanRun(paths);
+        QCOMPARE(env.dialogs.texts(), QStringList());
+    }
+
+    // Both copies damaged: the table is named and stays closed, as before, and the run goes on.
+    void bothCopiesDamaged()
+    {
+        testsupport::TestEnv env;
+        const auto paths = env.install();
+        cleanRun(paths);
+        writeGarbage(env.host(paths.savesFolder() + QStringLiteral("Team1.db")));
+        writeGarbage(env.host(paths.stateFolder() + QStringLiteral("Team1.db")));
+        env.dialogs.clear();
+        Program p(paths);
+        p.RunStartupSequence();
+        QCOMPARE(env.dialogs.shown.size(), 1);
+        QCOMPARE(env.dialogs.shown.first().kind, platform::Dialogs::Kind::Error);
+        QVERIFY(env.dialogs.last().contains(QStringLiteral("Team1.db")));
+        QVERIFY(!p.data().slot(core::Team).table.isOpen());
+        QVERIFY(p.data().slot(core::Scor).table.isOpen());
+        p.ExitProgram();
+    }
+
+    // After a crash the start names the session, checks every working table, and keeps its
+    // work on Yes (which becomes the snapshot at once) or takes Saves back on No. A batch that
+    // was cut off rolls back whole.
+    void crashedSessionIsOfferedBack_data()
+    {
+        QTest::addColumn<bool>("keep");
+        QTest::newRow("Yes keeps the typed scores") << true;
+        QTest::newRow("No takes Saves back") << false;
+    }
+    void crashedSessionIsOfferedBack()
+    {
+        QFETCH(bool, keep);
+        testsupport::TestEnv env;
+        const auto paths = env.install();
+        cleanRun(paths, [](Program& p) {
+            p.data().AddRecord(core::Team, QStringLiteral("SAVED"));
+            p.data().AddRecord(core::Scor, QStringLiteral("S001"));
+        });
+        killedSession(paths, [](Program& p) {
+            p.data().AddRecord(core::Team, QStringLiteral("TYPED"));
+            p.data().FindRecord(core::Scor, QStringLiteral("S001"));
+            p.data().WriteField(core::Scor, 3, QStringLiteral("47"));
+            core::DataMaster::Batch batch(p.data());
+            for (int i = 0; i < 3000; ++i)
+                p.data().MergeRecord(core::Clas, QStringLiteral("B%1").arg(i), {{1, QString(200, QLatin1Char('x'))}});
+            ::kill(::getpid(), SIGKILL); // before the batch is committed
+        });
+        env.dialogs.clear();
+        env.dialogs.answer(keep ? platform::Dialogs::Yes : platform::Dialogs::No);
+        Program p(paths);
+        p.crashedSession = crashed;
+        p.RunStartupSequence();
+        QCOMPARE(env.dialogs.shown.size(), 1);
+        QCOMPARE(env.dialogs.shown.first().buttons, platform::Dialogs::Yes | platform::Dialogs::No);
+        QCOMPARE(env.dialogs.last(), Program::crashedSessionQuestion(crashed, 29, {}));
+        QVERIFY(env.dialogs.last().startsWith(QStringLiteral(
+            "Marvolen did not close properly the last time it ran (started 12/10/2026 8:15:00 AM on office, process "
+            "4711).\r\rThe tables in the data folder still hold the work of that session: 29 of 29 tables passed")));
+        QVERIFY(p.data().FindRecord(core::Team, QStringLiteral("SAVED")));
+        QCOMPARE(p.data().FindRecord(core::Team, QStringLiteral("TYPED")), keep);
+        QVERIFY(p.data().FindRecord(core::Scor, QStringLiteral("S001")));
+        QCOMPARE(p.data().ReadField(core::Scor, 3), keep ? QStringLiteral("47") : QString());
+        QCOMPARE(p.data().RecordCount(core::Clas), 0);
+        // The kept work is the snapshot already: another crash cannot offer less.
+        QCOMPARE(recordsOnDisk(paths.savesFolder() + QStringLiteral("Team1.db")), keep ? 2 : 1);
+        p.ExitProgram();
+    }
+
+    // A working table that fails the check after a crash is named and taken from Saves; the
+    // others are kept.
+    void damagedWorkingTableAfterCrash()
+    {
+        testsupport::TestEnv env;
+        const auto paths = env.install();
+        cleanRun(paths, [](Program& p) { p.data().AddRecord(core::Team, QStringLiteral("SAVED")); });
+        killedSession(paths, [](Program& p) {
+            p.data().AddRecord(core::Team, QStringLiteral("TYPED"));
+            p.data().AddRecord(core::Cont, QStringLiteral("TYPED"));
+        });
+        writeGarbage(env.host(paths.stateFolder() + QStringLiteral("Team1.db")));
+        env.dialogs.clear();
+        env.dialogs.answer(platform::Dialogs::Yes);
+        Program p(paths);
+        p.crashedSession = platform::RunFlag::Owner{}; // an empty flag of an earlier version
+        p.RunStartupSequence();
+        QCOMPARE(env.dialogs.shown.size(), 1);
+        QVERIFY(env.dialogs.last().startsWith(QStringLiteral(
+            "Marvolen did not close properly the last time it ran (its start time is not known).")));
+        QVERIFY(env.dialogs.last().contains(QStringLiteral("28 of 29 tables passed the check.\r\rThese tables are damaged "
+                                                           "and will be taken from the Saves folder:\rTeam1.db: ")));
+        QVERIFY(p.data().FindRecord(core::Team, QStringLiteral("SAVED")));
+        QVERIFY(!p.data().FindRecord(core::Team, QStringLiteral("TYPED")));
+        QVERIFY(p.data().FindRecord(core::Cont, QStringLiteral("TYPED")));
+        p.ExitProgram();
     }
 
     // A snapshot that cannot be written leaves Saves as it was, whole; Retry after the

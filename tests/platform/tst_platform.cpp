@@ -76,18 +76,17 @@ private slots:
         QVERIFY(!QFileInfo::exists(env.root() + QStringLiteral("/c/no")));
     }
 
-    void exclusiveCreateAndAttributes()
+    void readOnlyAttribute()
     {
         testsupport::TestEnv env;
         env.makeDrive(QLatin1Char('c'));
-        QVERIFY(Files::createExclusive(QStringLiteral("C:\\Openuser.flg")));
-        QVERIFY(!Files::createExclusive(QStringLiteral("c:\\openuser.flg")));
+        Files::createEmpty(QStringLiteral("C:\\Openuser.flg"));
         Files::setReadOnly(QStringLiteral("C:\\Openuser.flg"), true);
         QVERIFY(Files::isReadOnly(QStringLiteral("C:\\Openuser.flg")));
         Files::clearReadOnlyAndHidden(QStringLiteral("C:\\Openuser.flg"));
         QVERIFY(!Files::isReadOnly(QStringLiteral("C:\\Openuser.flg")));
         QVERIFY(Files::remove(QStringLiteral("C:\\Openuser.flg")));
-        QVERIFY(Files::createExclusive(QStringLiteral("C:\\Openuser.flg")));
+        QVERIFY(!QFile::exists(env.root() + QStringLiteral("/c/Openuser.flg")));
     }
 
     void clockFormats()
