@@ -305,8 +305,10 @@ bool Program::copyTableFilesFromSaves(int table)
         return true;
     const QString saves = m_paths.savesFolder();
     const QString db = tableFile(table, QStringLiteral(".db"));
+    // After a proper exit the two copies are the same: nothing to check or copy.
+    const bool same = Files::sameContents(saves + db, m_paths.stateFolder() + db);
     // A Saves copy that cannot be opened never replaces a working copy that can.
-    if (Files::exists(saves + db)) {
+    if (!same && Files::exists(saves + db)) {
         const QString damage = platform::KeyedTable::fileDamage(saves + db, false);
         if (!damage.isEmpty() && platform::KeyedTable::fileDamage(m_paths.stateFolder() + db, false).isEmpty()) {
             const QString kept = m_paths.stateFolder() + QStringLiteral("Damaged\\") + db;
@@ -326,7 +328,9 @@ bool Program::copyTableFilesFromSaves(int table)
     bool copied = true;
     for (const QString& ext : extensions) {
         const QString name = tableFile(table, ext);
-        if (Files::exists(saves + name))
+        if (same && ext == QLatin1String(".db"))
+            Files::remove(m_paths.stateFolder() + name + QStringLiteral("-journal"));
+        else if (Files::exists(saves + name))
             copied = reported([&] { replaceWorkingFile(saves + name, name); }) && copied;
     }
     return copied;

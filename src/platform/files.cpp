@@ -94,6 +94,24 @@ void copyHostFile(const QString& sourcePath, const QString& shownSource, const Q
 }
 } // namespace
 
+bool Files::sameContents(const QString& first, const QString& second)
+{
+    QFile a(Drives::resolve(first)), b(Drives::resolve(second));
+    if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly) || a.size() != b.size())
+        return false;
+    constexpr qint64 block = 1 << 16;
+    QByteArray x(block, Qt::Uninitialized), y(block, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = a.read(x.data(), block);
+        if (n != b.read(y.data(), block) || n < 0)
+            return false;
+        if (n == 0)
+            return true;
+        if (std::memcmp(x.constData(), y.constData(), size_t(n)) != 0)
+            return false;
+    }
+}
+
 void Files::copy(const QString& source, const QString& destination)
 {
     copyHostFile(Drives::resolve(source), source, destinationPath(source, destination), destination);

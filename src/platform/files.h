@@ -50,6 +50,9 @@ public:
     // read-only file is not replaced. Throws FileError; `target` is then unchanged.
     static void replaceFolder(const QString& staging, const QString& target, const QString& previous);
 
+    // Both files exist and hold the same bytes.
+    static bool sameContents(const QString& first, const QString& second);
+
     // Read-only is the owner's write bit; hidden has no host meaning.
     static void clearReadOnlyAndHidden(const QString& path);
     static bool isReadOnly(const QString& path);
