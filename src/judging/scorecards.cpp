@@ -312,6 +312,16 @@ GridPoint CardOrigin(int k, int classType)
     return {42 * ((k - 1) % 2), half * ((k - 1) / 2) + 2};
 }
 
+bool IsCardKeyStart(const QString& text)
+{
+    if (text.isEmpty() || text.size() >= CardKeyLength)
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (i == 3 ? !text.at(i).isLetter() : !text.at(i).isDigit())
+            return false;
+    return true;
+}
+
 ScannedCard ReadScannedCard(core::DataMaster& data, const QString& contestKey, const CardKey& key)
 {
     ScannedCard card;
@@ -334,8 +344,12 @@ ScannedCard ReadScannedCard(core::DataMaster& data, const QString& contestKey, c
     if (!card.entryFound)
         return card;
     card.name = data.ReadField(core::Team, TeamField::memberName(key.member));
-    if (def.type != RegularClass && def.type != ReasonsClass)
+    if (def.type != RegularClass && def.type != ReasonsClass) {
+        // Scored on the class type's own screen, which makes the record; only what it stored is shown.
+        if (data.FindRecord(core::Scor, card.scoreKey))
+            card.storedScore = data.ReadField(core::Scor, ScorField::Score);
         return card;
+    }
     if (!data.FindRecord(core::Scor, card.scoreKey)) {
         data.AddRecord(core::Scor, card.scoreKey);
         data.WriteField(core::Scor, ScorField::ClassNumber, key.classNumber);

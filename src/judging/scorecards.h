@@ -122,8 +122,11 @@ struct ScannedCard
     QString storedEntry; // a placing letter A..X (regular) or the score (reasons)
     QString storedScore;
 };
+// The first characters of a card key typed by hand (a digit first, the member letter fourth),
+// short of the whole key: a lone letter is never one, so it stays a placing letter.
+bool IsCardKeyStart(const QString& text);
 // Reads the card's class and contestant; for a regular or reasons class whose entry exists the
-// score record is made sure of.
+// score record is made sure of; for the other types the score their screen stored is read.
 ScannedCard ReadScannedCard(core::DataMaster& data, const QString& contestKey, const CardKey& key);
 // A letter A..X or "0" of a regular card: writes entry and score at once and returns the score
 // as stored (empty when the class has no official placing to score against).

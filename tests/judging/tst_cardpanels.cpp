@@ -197,6 +197,72 @@ private slots:
         QCOMPARE(box(&panel, QStringLiteral("letterBox"))->text(), QStringLiteral("B"));
     }
 
+    // A key typed by hand at a person's pace is read whole: none of its letters is taken for a
+    // placing. A letter that would replace another stored placing asks first.
+    void scannerNeverReplacesAPlacingSilently()
+    {
+        Fixture f;
+        ScannerPanel panel(f.program, f.contest);
+        panel.open();
+        QVERIFY(showActive(&panel));
+        auto* scan = box(&panel, QStringLiteral("scanBox"));
+        panel.processCardKey(QStringLiteral("101b001"));
+        click(&panel, QStringLiteral("scoreA"));
+        const QString first = f.contestKey + QStringLiteral("001ST101b");
+        auto stored = [&](const QString& key) {
+            return f.data.FindRecord(core::Scor, key) ? f.data.ReadField(core::Scor, ScorField::Entry) : QString();
+        };
+        QCOMPARE(stored(first), QStringLiteral("A"));
+
+        for (const QChar c : QStringLiteral("101a001")) {
+            QTest::keyClicks(scan, QString(c));
+            QTest::qWait(ScannerPanel::ScanDelayMs + 60);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(scan->text().isEmpty(), 2000);
+        QCOMPARE(stored(first), QStringLiteral("A"));
+        QCOMPARE(box(&panel, QStringLiteral("contestantName"))->text(), QStringLiteral("Ann Adams"));
+
+        // Back on the first card: "c" asks, No keeps A, OK stores C.
+        panel.processCardKey(QStringLiteral("101b001"));
+        f.env.dialogs.clear();
+        f.env.dialogs.answer(platform::Dialogs::No);
+        panel.takeScan(QStringLiteral("c"));
+        QCOMPARE(f.env.dialogs.texts(),
+                 QStringList{ScannerPanel::replaceMessage(QStringLiteral("101b001"), QStringLiteral("A"), QStringLiteral("50"),
+                                                          QStringLiteral("C"))});
+        QCOMPARE(stored(first), QStringLiteral("A"));
+        QCOMPARE(box(&panel, QStringLiteral("scoreBox"))->text(), QStringLiteral("50"));
+        f.env.dialogs.answer(platform::Dialogs::Ok);
+        panel.takeScan(QStringLiteral("c"));
+        QCOMPARE(stored(first), QStringLiteral("C"));
+        // The same letter again stores nothing new and asks nothing.
+        f.env.dialogs.clear();
+        panel.takeScan(QStringLiteral("C"));
+        QCOMPARE(f.env.dialogs.texts(), QStringList());
+
+        // What is neither a key nor a letter is named, not dropped in silence.
+        panel.takeScan(QStringLiteral("101b00x1"));
+        QCOMPARE(panel.status(), ScannerPanel::discardedMessage(QStringLiteral("101b00x1")));
+    }
+
+    // A questions card scored on its own screen shows its score when the screen hands back.
+    void scannerShowsTheScoreOfAScreenScoredCard()
+    {
+        Fixture f;
+        ScannerPanel panel(f.program, f.contest);
+        const QString scoreKey = f.contestKey + QStringLiteral("003ST101a");
+        panel.setScoringScreen([&](int, const QString& key, const QString&) {
+            f.data.AddRecord(core::Scor, key);
+            f.data.WriteField(core::Scor, ScorField::Score, QStringLiteral("36"));
+            panel.screenReturned();
+            return true;
+        });
+        panel.open();
+        panel.processCardKey(QStringLiteral("101a003"));
+        QVERIFY(f.data.FindRecord(core::Scor, scoreKey));
+        QCOMPARE(box(&panel, QStringLiteral("scoreBox"))->text(), QStringLiteral("36"));
+    }
+
     void scannerUnknownCards()
     {
         Fixture f;

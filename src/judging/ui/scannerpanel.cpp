@@ -255,6 +255,12 @@ void ScannerPanel::scanChanged()
 void ScannerPanel::scanTimeout()
 {
     const QString text = m_scan->text();
+    // A scanner delivers a whole key at once; a key typed by hand comes a key at a time and
+    // waits in the box until it is whole, so none of its characters is taken for a letter.
+    if (IsCardKeyStart(text)) {
+        m_status->setText(QStringLiteral("Card key being typed: ") + text);
+        return;
+    }
     m_emptying = true;
     m_scan->clear();
     m_emptying = false;
@@ -272,7 +278,23 @@ void ScannerPanel::takeScan(const QString& text)
         scoreLetter(c > QLatin1Char('X') ? QStringLiteral("0") : QString(c));
     } else if (text.size() == CardKeyLength) {
         processCardKey(text);
+    } else if (!text.isEmpty()) {
+        m_status->setText(discardedMessage(text));
     }
+}
+
+QString ScannerPanel::discardedMessage(const QString& text)
+{
+    return QStringLiteral("\"%1\" is neither a card key nor a placing letter: nothing was stored. Scan or type it "
+                          "again.")
+        .arg(text);
+}
+
+QString ScannerPanel::replaceMessage(const QString& cardKey, const QString& storedEntry, const QString& storedScore,
+                                     const QString& letter)
+{
+    return QStringLiteral("Card %1 already holds the placing %2 (%3).\r\rReplace it with %4?")
+        .arg(cardKey, storedEntry, storedScore.isEmpty() ? QStringLiteral("no score") : storedScore, letter);
 }
 
 void ScannerPanel::keyboardEntry()
@@ -306,6 +328,7 @@ void ScannerPanel::processCardKey(const QString& text)
     clearDisplay();
     showButtons(false);
     m_card = ScannedCard();
+    m_cardKey = text;
     const CardKey key = ParseCardKey(text);
     const ScannedCard card = ReadScannedCard(m_program.data(), m_contest.key, key);
     if (!card.classFound) {
@@ -357,8 +380,16 @@ void ScannerPanel::scoreLetter(const QString& letter)
 {
     if (!m_keyRead || m_card.classType != RegularClass || !m_card.entryFound)
         return;
+    // A stored placing is never replaced by a stray letter without the operator's word.
+    if (!m_card.storedEntry.isEmpty() && m_card.storedEntry != letter &&
+        !platform::Dialogs::confirm(replaceMessage(m_cardKey, m_card.storedEntry, m_card.storedScore, letter))) {
+        focusScan();
+        return;
+    }
     m_letter->setText(letter);
     const QString score = ScoreScannedLetter(m_program.data(), m_card, letter);
+    m_card.storedEntry = letter;
+    m_card.storedScore = score;
     m_score->setText(score);
     const int index = letter == QLatin1String("0") ? -1 : PlacingIndex(letter) - 1;
     highlight(index);
@@ -380,6 +411,11 @@ void ScannerPanel::reasonsEntered()
 
 void ScannerPanel::screenReturned()
 {
+    // The card's screen stored its answers: show the score they gave.
+    if (m_keyRead && m_card.entryFound) {
+        m_card = ReadScannedCard(m_program.data(), m_contest.key, ParseCardKey(m_cardKey));
+        m_score->setText(m_card.storedScore);
+    }
     emit scoresChanged();
     focusScan();
 }

@@ -47,6 +47,10 @@ public:
     void processCardKey(const QString& key);
     // A score button: "A".."X" or "0".
     void scoreLetter(const QString& letter);
+    // The question before a letter replaces another placing stored for the card.
+    static QString replaceMessage(const QString& cardKey, const QString& storedEntry, const QString& storedScore,
+                                  const QString& letter);
+    static QString discardedMessage(const QString& text);
     bool sixRowLayout() const { return m_sixRows; }
     const ScannedCard& card() const { return m_card; }
     QString status() const;
@@ -76,6 +80,7 @@ private:
     SelectedContest& m_contest;
     ScoringScreen m_scoringScreen;
     ScannedCard m_card;
+    QString m_cardKey; // the key of m_card as scanned
     bool m_keyRead = false;
     bool m_emptying = false;
     bool m_sixRows = false;
