@@ -95,9 +95,11 @@ public:
         SupportRecords out;
         qsizetype at = 0;
         bool first = true;
+        qsizetype doubtful = -1; // a record kept only for its own look: the next length did not fit
         while (at < m_file.size()) {
             if (trusted(at)) {
                 const qsizetype length = lengthAt(at);
+                doubtful = fits(at + 4 + length) ? -1 : at;
                 if (!(first && header)) {
                     out.texts.append(platform::Windows1252::decode(m_plain(m_file.mid(at + 4, length))));
                     out.offsets.append(at);
@@ -106,16 +108,28 @@ public:
                 at += 4 + length;
                 continue;
             }
-            qsizetype next = at + 1;
-            while (next < m_file.size() && !resumesAt(next))
+            // A record that ends in the middle of another (its length a few bytes long) may
+            // still end with a "~": when a whole record starts inside it, it was not whole.
+            qsizetype from = at;
+            qsizetype next = doubtful >= 0 ? doubtful + 1 : at + 1;
+            while (next < m_file.size() && (next == at || !resumesAt(next)))
                 ++next;
-            // The header holds no data; a damaged header alone costs no record.
-            const int lost = (first && header ? 0 : 1) + recordsInside(at, next);
+            if (next < at && !out.offsets.isEmpty() && out.offsets.last() == doubtful) {
+                out.texts.removeLast();
+                out.offsets.removeLast();
+                from = doubtful;
+            } else if (next < at) {
+                next = at + 1; // the header: nothing to take back
+                while (next < m_file.size() && !resumesAt(next))
+                    ++next;
+            }
+            doubtful = -1;
+            const int lost = 1 + recordsInside(from, next);
             first = false;
             out.damaged += lost;
-            out.spans.append({at, next});
+            out.spans.append({from, next});
             out.spanRecords.append(lost);
-            out.problems << damageText(int(out.texts.size()) + 1, at, next, lost);
+            out.problems << damageText(int(out.texts.size()) + 1, from, next, lost);
             at = next;
         }
         out.damage = out.problems.join(QLatin1Char('\r'));
@@ -154,8 +168,8 @@ public:
     int recordsInside(qsizetype from, qsizetype to) const
     {
         int count = 0;
-        for (qsizetype at = from + 4; at + 6 <= to; ++at)
-            if (startsKnown(at, to))
+        for (qsizetype at = from + 4; at < to; ++at)
+            if (startsKnown(at, m_file.size()))
                 ++count;
         return count;
     }
@@ -266,37 +280,31 @@ QString refusal(const Kind& kind, const QString& text, const QStringList& fields
 }
 } // namespace
 
-SupportLoad LoadSupportData(core::DataMaster& data, SupportSource source, const QByteArray& file,
-                            const std::function<void(int, int)>& progress)
+SupportCheck CheckSupportData(SupportSource source, const QByteArray& file)
 {
     const SupportRecords records = ReadSupportRecords(file);
     const RecordReader reader(file, decipher());
-    SupportLoad load;
-    load.read = int(records.texts.size());
-    const int total = load.read;
-    core::DataMaster::Batch batch(data);
-    std::vector<std::pair<int, QString>> values;
+    SupportCheck check;
+    check.read = int(records.texts.size());
     int stretch = 0;
     auto reportStretchesBefore = [&](qsizetype offset) {
         for (; stretch < records.spans.size() && records.spans[stretch].first < offset; ++stretch) {
-            load.damaged += records.spanRecords[stretch];
-            load.problems << records.problems[stretch];
-            load.spans << records.spans[stretch];
+            check.damaged += records.spanRecords[stretch];
+            check.problems << records.problems[stretch];
+            check.spans << records.spans[stretch];
         }
     };
-    for (int i = 0; i < total; ++i) {
+    for (int i = 0; i < check.read; ++i) {
         const int number = i + 1;
-        if (progress && (i % 500 == 0))
-            progress(i, total);
         const qsizetype offset = records.offsets[i];
         reportStretchesBefore(offset);
         const QString& text = records.texts[i];
         const qsizetype end = offset + 4 + qFromLittleEndian<quint32>(file.constData() + offset);
         auto refuse = [&](const QString& what) {
             // A wrong length may have swallowed whole records; they are lost with this one.
-            load.damaged += 1 + reader.recordsInside(offset, end);
-            load.problems << recordProblem(number, what);
-            load.spans << std::pair{offset, end};
+            check.damaged += 1 + reader.recordsInside(offset, end);
+            check.problems << recordProblem(number, what);
+            check.spans << std::pair{offset, end};
         };
         const QStringList fields = SupportFields(text);
         bool isNumber = false;
@@ -307,7 +315,7 @@ SupportLoad LoadSupportData(core::DataMaster& data, SupportSource source, const 
         }
         const Kind* kind = findKind(source, kindNumber);
         if (!kind) {
-            ++load.skipped;
+            ++check.skipped;
             continue;
         }
         const QString why = refusal(*kind, text, fields);
@@ -315,16 +323,37 @@ SupportLoad LoadSupportData(core::DataMaster& data, SupportSource source, const 
             refuse(why);
             continue;
         }
-        values.clear();
+        SupportWrite write{offset, kind->table, fields[1], {}};
         for (int f = 1; f <= kind->fieldCount; ++f)
-            values.emplace_back(f, fields[f + 1]);
-        if (data.FindRecord(kind->table, fields[1]))
+            write.values.emplace_back(f, fields[f + 1]);
+        check.writes.append(std::move(write));
+    }
+    reportStretchesBefore(file.size() + 1);
+    return check;
+}
+
+SupportLoad LoadSupportData(core::DataMaster& data, SupportSource source, const QByteArray& file,
+                            const std::function<void(int, int)>& progress)
+{
+    const SupportCheck check = CheckSupportData(source, file);
+    SupportLoad load;
+    load.read = check.read;
+    load.skipped = check.skipped;
+    load.damaged = check.damaged;
+    load.problems = check.problems;
+    load.spans = check.spans;
+    const int total = int(check.writes.size());
+    core::DataMaster::Batch batch(data);
+    for (int i = 0; i < total; ++i) {
+        if (progress && (i % 500 == 0))
+            progress(i, total);
+        const SupportWrite& w = check.writes[i];
+        if (data.FindRecord(w.table, w.key))
             ++load.updated;
         else
             ++load.added;
-        data.MergeRecord(kind->table, fields[1], values);
+        data.MergeRecord(w.table, w.key, w.values);
     }
-    reportStretchesBefore(file.size() + 1);
     batch.commit();
     if (progress)
         progress(total, total);

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace core {
 class DataMaster;
@@ -60,6 +61,26 @@ struct SupportLoad
     QStringList problems; // one line per damaged record or stretch of bytes
     QList<std::pair<qsizetype, qsizetype>> spans; // the bytes of each problem, in the same order
 };
+
+// What a file would write, before anything is written: every record of the source's kinds
+// that can be taken exactly as it stands, and a problem line for every one that cannot.
+struct SupportWrite
+{
+    qsizetype offset = 0; // of the record's length in the file
+    int table = 0;
+    QString key;
+    std::vector<std::pair<int, QString>> values; // field index and value
+};
+struct SupportCheck
+{
+    int read = 0;
+    int skipped = 0;
+    int damaged = 0;
+    QStringList problems;
+    QList<std::pair<qsizetype, qsizetype>> spans;
+    QList<SupportWrite> writes;
+};
+SupportCheck CheckSupportData(SupportSource source, const QByteArray& file);
 
 // The longest key the table takes.
 int SupportKeyWidth(int table);
