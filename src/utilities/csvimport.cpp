@@ -72,6 +72,29 @@ std::pair<int, int> utf8Evidence(const QByteArray& bytes)
     return {valid, invalid};
 }
 
+// The fields of one line read on its own, forgiving a quote where it does not belong.
+int looseFieldCount(QByteArrayView line, char separator)
+{
+    int fields = 1;
+    bool quoted = false, fieldStart = true;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const char ch = line[i];
+        if (quoted) {
+            if (ch == '"' && i + 1 < line.size() && line[i + 1] == '"')
+                ++i;
+            else if (ch == '"')
+                quoted = false;
+        } else if (ch == separator) {
+            ++fields, fieldStart = true;
+            continue;
+        } else if (ch == '"' && fieldStart) {
+            quoted = true;
+        }
+        fieldStart = false;
+    }
+    return fields;
+}
+
 QString linesOf(int line, int lastLine)
 {
     if (lastLine > line)
@@ -131,7 +154,7 @@ CsvFile ReadCsv(const QByteArray& input, CsvEncoding encoding)
     const auto [valid, invalid] = utf8Evidence(bytes);
     bool isUtf8 = encoding == CsvEncoding::Utf8;
     if (encoding == CsvEncoding::Detect)
-        isUtf8 = invalid == 0 || valid > 0 || input.startsWith("\xEF\xBB\xBF");
+        isUtf8 = invalid == 0 || valid > 0;
     const QString utf8Name = QStringLiteral("UTF-8"), ansiName = QStringLiteral("Windows-1252");
     file.encoding = isUtf8 ? utf8Name : ansiName;
     if (valid > 0 || invalid > 0)
@@ -149,11 +172,16 @@ CsvFile ReadCsv(const QByteArray& input, CsvEncoding encoding)
     };
     start();
     // Fed a line at a time, so each row knows the line it starts on; a quoted field may run on.
+    // A line ends as an editor ends it: at a line feed, or at a carriage return without one.
     qsizetype at = 0;
+    QList<qsizetype> lineStarts{0, 0}; // by line number, from 1
     while (at < bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', at);
-        end = end < 0 ? bytes.size() : end + 1;
+        qsizetype end = at;
+        while (end < bytes.size() && bytes[end] != '\n' && !(bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] != '\n'))
+            ++end;
+        end = qMin(end + 1, bytes.size());
         ++c.line;
+        lineStarts.append(end);
         if (parser.pstate == 0) // no row begun: the next one starts here at the earliest
             c.rowStart = c.line;
         const size_t length = size_t(end - at);
@@ -186,8 +214,32 @@ CsvFile ReadCsv(const QByteArray& input, CsvEncoding encoding)
     }
     csv_free(&parser);
 
+    // A quote left open takes the lines after it into one value until the next quote. When one
+    // of those lines is a whole row by itself, the value is far more likely such a runaway than
+    // a true line break: the row is refused rather than loaded with the rows it took.
+    const int width = c.rows.isEmpty() ? 0 : int(c.rows.first().fields.size());
+    auto swallowsRows = [&](const Collector::Row& row) {
+        for (int line = row.line + 1; line <= row.lastLine && line + 1 < lineStarts.size(); ++line) {
+            QByteArrayView text(bytes.constData() + lineStarts[line], lineStarts[line + 1] - lineStarts[line]);
+            while (!text.isEmpty() && (text.back() == '\n' || text.back() == '\r'))
+                text.chop(1);
+            // Read either way, as a line of its own or with its quotes taken the other way round.
+            if (looseFieldCount(text, file.separator) == width || text.count(file.separator) + 1 >= width)
+                return true;
+        }
+        return false;
+    };
+
     for (qsizetype r = 0; r < c.rows.size(); ++r) {
         const Collector::Row& row = c.rows[r];
+        if (r > 0 && row.lastLine > row.line && swallowsRows(row)) {
+            problems.append({row.line, linesOf(row.line, row.lastLine) + QStringLiteral(": a quote opened on line ") +
+                                           QString::number(row.line) +
+                                           QStringLiteral(" takes in lines that look like rows of their own; these lines "
+                                                          "were not loaded. Check the quotes of line ") +
+                                           QString::number(row.line) + QStringLiteral(".")});
+            continue;
+        }
         QStringList values;
         bool readable = true;
         for (const QByteArray& b : row.fields) {
