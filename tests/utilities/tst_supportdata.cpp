@@ -369,6 +369,27 @@ private slots:
              {QStringLiteral("2"), QStringLiteral("ADA0002"), QStringLiteral("Nye")},
              member(QStringLiteral("ADA0003"), QStringLiteral("Hall"))})
                                          << QStringList{QStringLiteral("Olsen"), QStringLiteral("Berg"), QStringLiteral("Hall")} << 1;
+        QTest::newRow("a stray ~ inside a value") << supportfile::SupportFileBytes(
+            {member(QStringLiteral("ADA0001"), QStringLiteral("Sm~ith")), member(QStringLiteral("ADA0003"), QStringLiteral("Hall"))})
+                                                 << QStringList{QStringLiteral("Berg"), QStringLiteral("Hall")} << 1;
+        QByteArray tail = supportfile::SupportFileBytes({});
+        const QByteArray tailText = supportfile::RecordText(member(QStringLiteral("ADA0003"), QStringLiteral("Hall"))) + "tail";
+        char tailLength[4];
+        qToLittleEndian<quint32>(quint32(tailText.size()), tailLength);
+        tail += QByteArray(tailLength, 4) + tailText;
+        QTest::newRow("text after the last field") << tail << QStringList{QStringLiteral("Berg")} << 1;
+        QTest::newRow("a junk record with a key of 5,000 characters") << supportfile::SupportFileBytes(
+            {member(QString(5000, QLatin1Char('J')), QStringLiteral("Junk")), member(QStringLiteral("ADA0003"), QStringLiteral("Hall"))})
+                                                                      << QStringList{QStringLiteral("Berg"), QStringLiteral("Hall")} << 1;
+        QByteArray wrongFirst = whole;
+        const qsizetype first = whole.indexOf(QByteArrayLiteral("2~ADA0001")) - 4;
+        qToLittleEndian<quint32>(80, wrongFirst.data() + first);
+        QTest::newRow("a wrong length inside the file") << wrongFirst
+                                                        << QStringList{QStringLiteral("Berg"), QStringLiteral("Hall")} << 1;
+        QByteArray shortFirst = whole;
+        qToLittleEndian<quint32>(qFromLittleEndian<quint32>(whole.constData() + first) - 6, shortFirst.data() + first);
+        QTest::newRow("a length six bytes short") << shortFirst
+                                                  << QStringList{QStringLiteral("Berg"), QStringLiteral("Hall")} << 1;
         QTest::newRow("a kind that is no number") << supportfile::SupportFileBytes(
             {{QStringLiteral("x"), QStringLiteral("ADA0009")}, member(QStringLiteral("ADA0003"), QStringLiteral("Hall"))})
                                                   << QStringList{QStringLiteral("Berg"), QStringLiteral("Hall")} << 1;
@@ -390,6 +411,23 @@ private slots:
         // The record that lacked fields kept what it held.
         QCOMPARE(f.field(core::Smid, QStringLiteral("ADA0002"), core::SmidField::Age), QStringLiteral("12"));
         QVERIFY(LoadReport(load).contains(load.problems.first()));
+    }
+
+    // One bad length among a thousand records costs that record alone, and the report counts it.
+    void oneBadLengthCostsOneRecord()
+    {
+        Records records;
+        for (int i = 1; i <= 1000; ++i)
+            records << member(QStringLiteral("ADA") + QString::number(i).rightJustified(4, QLatin1Char('0')), QStringLiteral("Olsen"));
+        QByteArray file = supportfile::SupportFileBytes(records);
+        const qsizetype tenth = file.indexOf(QByteArrayLiteral("2~ADA0010~")) - 4;
+        qToLittleEndian<quint32>(0x00ABCDEF, file.data() + tenth);
+        const SupportCheck check = CheckSupportData(SupportSource::Kestrow, file);
+        QCOMPARE(check.writes.size(), 999);
+        QCOMPARE(check.damaged, 1);
+        QCOMPARE(check.spans, (QList<std::pair<qsizetype, qsizetype>>{{tenth, file.indexOf(QByteArrayLiteral("2~ADA0011~")) - 4}}));
+        QVERIFY2(check.problems.first().startsWith(QStringLiteral("Record 10: its length does not fit the file")),
+                 qPrintable(check.problems.first()));
     }
 
     // Random records over every character a value may hold come back exactly.
