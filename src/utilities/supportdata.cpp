@@ -146,7 +146,8 @@ private:
         return length > quint64(m_file.size() - at - 4) ? -1 : qsizetype(length);
     }
     bool fits(qsizetype at) const { return at == m_file.size() || lengthAt(at) >= 0; }
-    // A whole record of a known kind is kept even when the length after it is the damaged one.
+    // A whole record of a known kind (or the header) is kept even when the length after it is
+    // the damaged one.
     bool trusted(qsizetype at) const
     {
         const qsizetype length = lengthAt(at);
@@ -155,7 +156,7 @@ private:
         if (fits(at + 4 + length))
             return true;
         const QByteArray text = m_plain(m_file.mid(at + 4, length));
-        return knownKindStart(text) && text.endsWith('~');
+        return (at == 0 || knownKindStart(text)) && text.endsWith('~');
     }
     bool startsKnown(qsizetype at, qsizetype end) const
     {
@@ -168,12 +169,17 @@ public:
     int recordsInside(qsizetype from, qsizetype to) const
     {
         int count = 0;
-        for (qsizetype at = from + 4; at < to; ++at)
-            if (startsKnown(at, m_file.size()))
+        for (qsizetype at = from + 1; at < to; ++at)
+            if (startsKnown(at, m_file.size()) || endsAndStarts(at))
                 ++count;
         return count;
     }
 private:
+    // A record's closing "~", four bytes of a length that may be damaged, then a known kind.
+    bool endsAndStarts(qsizetype at) const
+    {
+        return at + 6 <= m_file.size() && m_file[at - 1] == '~' && knownKindStart(m_plain(m_file.mid(at + 4, 2)));
+    }
     QString damageText(int number, qsizetype from, qsizetype to, int lost) const
     {
         const QString records = QString::number(lost) + (lost == 1 ? QStringLiteral(" record") : QStringLiteral(" records"));

@@ -222,6 +222,7 @@ struct Tally
     int wrongSilently = 0, lostSilently = 0;          // records the damage did not touch
     int touchedLostSilently = 0, touchedAsDamaged = 0; // records it did
     int notLoaded = 0, counted = 0;                   // what was lost against what the report counts
+    int uncounted = 0;                                // records lost beyond the count, file by file
 };
 
 void check(const File& file, Tally& t)
@@ -231,6 +232,7 @@ void check(const File& file, Tally& t)
     for (const SupportWrite& w : result.writes)
         written.insert(w.offset, &w);
     t.counted += result.damaged;
+    const int reportedBefore = t.reported;
     const int tables[] = {0, 0, core::Smid, core::Slid, core::Scou};
     for (const Record& r : file.records) {
         const int kind = r.fields[0].toInt();
@@ -258,6 +260,7 @@ void check(const File& file, Tally& t)
         else
             ++t.touchedLostSilently;
     }
+    t.uncounted += qMax(0, t.reported - reportedBefore - result.damaged);
 }
 
 } // namespace fuzz
@@ -470,13 +473,13 @@ private slots:
                 fuzz::check(file, t);
             }
             qInfo("%-15s records %6d exact %6d reported %5d | untouched wrong %d lost %d | touched lost %d, loaded as "
-                  "damaged %d | not loaded %d, counted %d",
+                  "damaged %d | not loaded %d, counted %d, lost beyond the count %d",
                   fuzz::mutationNames[m], t.records, t.exact, t.reported, t.wrongSilently, t.lostSilently,
-                  t.touchedLostSilently, t.touchedAsDamaged, t.notLoaded, t.counted);
+                  t.touchedLostSilently, t.touchedAsDamaged, t.notLoaded, t.counted, t.uncounted);
             for (int fuzz::Tally::*n : {&fuzz::Tally::records, &fuzz::Tally::exact, &fuzz::Tally::reported,
                                         &fuzz::Tally::wrongSilently, &fuzz::Tally::lostSilently,
                                         &fuzz::Tally::touchedLostSilently, &fuzz::Tally::touchedAsDamaged,
-                                        &fuzz::Tally::notLoaded, &fuzz::Tally::counted})
+                                        &fuzz::Tally::notLoaded, &fuzz::Tally::counted, &fuzz::Tally::uncounted})
                 total.*n += t.*n;
         }
         QCOMPARE(total.wrongSilently, 0);
