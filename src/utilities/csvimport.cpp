@@ -182,7 +182,7 @@ CsvFile ReadCsv(const QByteArray& input, CsvEncoding encoding)
         end = qMin(end + 1, bytes.size());
         ++c.line;
         lineStarts.append(end);
-        if (parser.pstate == 0) // no row begun: the next one starts here at the earliest
+        if (parser.pstate == 0) // libcsv's ROW_NOT_BEGUN: the next row starts here at the earliest
             c.rowStart = c.line;
         const size_t length = size_t(end - at);
         if (csv_parse(&parser, bytes.constData() + at, length, onField, onRow, &c) != length) {
@@ -223,7 +223,8 @@ CsvFile ReadCsv(const QByteArray& input, CsvEncoding encoding)
             QByteArrayView text(bytes.constData() + lineStarts[line], lineStarts[line + 1] - lineStarts[line]);
             while (!text.isEmpty() && (text.back() == '\n' || text.back() == '\r'))
                 text.chop(1);
-            // Read either way, as a line of its own or with its quotes taken the other way round.
+            // Read as a line of its own, or by its separators alone: the damaged quote may be
+            // any one of them.
             if (looseFieldCount(text, file.separator) == width || text.count(file.separator) + 1 >= width)
                 return true;
         }

@@ -136,6 +136,16 @@ public:
         return out;
     }
 
+    // Records that begin inside damaged bytes and can still be seen there.
+    int recordsInside(qsizetype from, qsizetype to) const
+    {
+        int count = 0;
+        for (qsizetype at = from + 1; at < to; ++at)
+            if (startsKnown(at, m_file.size()) || endsAndStarts(at))
+                ++count;
+        return count;
+    }
+
 private:
     // The announced length of the record at `at`, or -1 when it does not fit the file.
     qsizetype lengthAt(qsizetype at) const
@@ -164,17 +174,6 @@ private:
         return length >= 2 && at + 4 + length <= end && knownKindStart(m_plain(m_file.mid(at + 4, length)));
     }
     bool resumesAt(qsizetype at) const { return startsKnown(at, m_file.size()) && fits(at + 4 + lengthAt(at)); }
-public:
-    // Records that begin inside damaged bytes and can still be seen there.
-    int recordsInside(qsizetype from, qsizetype to) const
-    {
-        int count = 0;
-        for (qsizetype at = from + 1; at < to; ++at)
-            if (startsKnown(at, m_file.size()) || endsAndStarts(at))
-                ++count;
-        return count;
-    }
-private:
     // A record's closing "~", four bytes of a length that may be damaged, then a known kind.
     bool endsAndStarts(qsizetype at) const
     {
