@@ -214,6 +214,7 @@ void mutate(QRandomGenerator& rng, File& file, Mutation m)
 struct Tally
 {
     int rows = 0, exact = 0, reported = 0;
+    int writtenThoughNamed = 0;                       // written while a problem names the line it starts on
     int wrongSilently = 0, lostSilently = 0;          // rows the damage did not touch
     int touchedLostSilently = 0, touchedAsDamaged = 0; // rows it did
     int invented = 0;                                 // rows written that start on no row of the file
@@ -251,6 +252,10 @@ void check(const File& file, Tally& t)
         bool reported = false;
         for (const auto& [from, to] : named)
             reported = reported || (r.touched ? from <= last && to >= line : line >= from && line <= to);
+        bool namedAtStart = false;
+        for (const auto& [from, to] : named)
+            namedAtStart = namedAtStart || (line >= from && line <= to);
+        t.writtenThoughNamed += w && namedAtStart;
         if (exact)
             ++t.exact;
         else if (reported)
@@ -426,8 +431,10 @@ private slots:
         QCOMPARE(file.otherEncoding, other);
         QCOMPARE(file.problems, problems);
         QCOMPARE(file.header.first(), QStringLiteral("Key"));
+        // Rows that cannot be read are not kept for loading; the others read as written.
+        QCOMPARE(file.rows.size(), bytes.count('\n') - 1 - problems.size());
         for (const CsvRow& row : file.rows)
-            QVERIFY(!row.values[1].contains(QChar(0xC3)));
+            QVERIFY(!row.values[1].contains(QChar(0xC3)) && !row.values[1].contains(QChar(0xFFFD)));
     }
 
     // Rows that do not go in are named by the line they start on, with every line they took.
@@ -492,16 +499,17 @@ private slots:
                     fuzz::mutate(rng, file, fuzz::Mutation(m));
                 fuzz::check(file, t);
             }
-            qInfo("%-15s rows %6d exact %6d named %5d | untouched wrong %d lost %d | touched lost %d, loaded as damaged %d "
+            qInfo("%-15s rows %6d exact %6d named %5d | written though named %d | untouched wrong %d lost %d | touched lost %d, loaded as damaged %d "
                   "| invented %d",
-                  fuzz::mutationNames[m], t.rows, t.exact, t.reported, t.wrongSilently, t.lostSilently, t.touchedLostSilently,
+                  fuzz::mutationNames[m], t.rows, t.exact, t.reported, t.writtenThoughNamed, t.wrongSilently, t.lostSilently, t.touchedLostSilently,
                   t.touchedAsDamaged, t.invented);
             for (int fuzz::Tally::*n : {&fuzz::Tally::rows, &fuzz::Tally::exact, &fuzz::Tally::reported,
-                                        &fuzz::Tally::wrongSilently, &fuzz::Tally::lostSilently,
+                                        &fuzz::Tally::writtenThoughNamed, &fuzz::Tally::wrongSilently, &fuzz::Tally::lostSilently,
                                         &fuzz::Tally::touchedLostSilently, &fuzz::Tally::touchedAsDamaged,
                                         &fuzz::Tally::invented})
                 total.*n += t.*n;
         }
+        QCOMPARE(total.writtenThoughNamed, 0);
         QCOMPARE(total.wrongSilently, 0);
         QCOMPARE(total.lostSilently, 0);
         QCOMPARE(total.touchedLostSilently, 0);

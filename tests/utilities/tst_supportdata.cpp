@@ -219,6 +219,7 @@ void mutate(QRandomGenerator& rng, File& file, Mutation m)
 struct Tally
 {
     int records = 0, exact = 0, reported = 0;
+    int writtenThoughNamed = 0;                       // written while a problem covers its start
     int wrongSilently = 0, lostSilently = 0;          // records the damage did not touch
     int touchedLostSilently = 0, touchedAsDamaged = 0; // records it did
     int notLoaded = 0, counted = 0;                   // what was lost against what the report counts
@@ -249,6 +250,10 @@ void check(const File& file, Tally& t)
             reported = reported || (r.touched ? from < r.end && to > r.start : r.start >= from && r.start < to);
         if (!exact)
             ++t.notLoaded;
+        bool namedAtStart = false;
+        for (const auto& [from, to] : result.spans)
+            namedAtStart = namedAtStart || (r.start >= from && r.start < to);
+        t.writtenThoughNamed += w && namedAtStart;
         if (exact)
             ++t.exact;
         else if (reported)
@@ -472,16 +477,17 @@ private slots:
                     fuzz::mutate(rng, file, fuzz::Mutation(m));
                 fuzz::check(file, t);
             }
-            qInfo("%-15s records %6d exact %6d reported %5d | untouched wrong %d lost %d | touched lost %d, loaded as "
+            qInfo("%-15s records %6d exact %6d reported %5d | written though named %d | untouched wrong %d lost %d | touched lost %d, loaded as "
                   "damaged %d | not loaded %d, counted %d, lost beyond the count %d",
-                  fuzz::mutationNames[m], t.records, t.exact, t.reported, t.wrongSilently, t.lostSilently,
+                  fuzz::mutationNames[m], t.records, t.exact, t.reported, t.writtenThoughNamed, t.wrongSilently, t.lostSilently,
                   t.touchedLostSilently, t.touchedAsDamaged, t.notLoaded, t.counted, t.uncounted);
             for (int fuzz::Tally::*n : {&fuzz::Tally::records, &fuzz::Tally::exact, &fuzz::Tally::reported,
-                                        &fuzz::Tally::wrongSilently, &fuzz::Tally::lostSilently,
+                                        &fuzz::Tally::writtenThoughNamed, &fuzz::Tally::wrongSilently, &fuzz::Tally::lostSilently,
                                         &fuzz::Tally::touchedLostSilently, &fuzz::Tally::touchedAsDamaged,
                                         &fuzz::Tally::notLoaded, &fuzz::Tally::counted, &fuzz::Tally::uncounted})
                 total.*n += t.*n;
         }
+        QCOMPARE(total.writtenThoughNamed, 0);
         QCOMPARE(total.wrongSilently, 0);
         QCOMPARE(total.lostSilently, 0);
         QCOMPARE(total.touchedLostSilently, 0);
