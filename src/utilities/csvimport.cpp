@@ -6,26 +6,31 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
+
 #include <csv.h>
 
 namespace utilities {
 
 namespace {
 
-// Collects the parser's fields and rows, each row with the line it starts on.
+// Collects the parser's fields and rows, each row with the lines it spans.
 struct Collector
 {
     QList<QByteArray> fields;
-    QList<std::pair<int, QList<QByteArray>>> rows;
-    int line = 0;      // the line being fed
-    int rowLine = 0;   // where the row being read started
+    struct Row
+    {
+        int line, lastLine;
+        QList<QByteArray> fields;
+    };
+    QList<Row> rows;
+    int line = 0;     // the line being fed
+    int rowStart = 0; // the line the row being read started on
 };
 
 void onField(void* s, size_t length, void* data)
 {
     auto* c = static_cast<Collector*>(data);
-    if (c->fields.isEmpty())
-        c->rowLine = c->line;
     c->fields.append(s ? QByteArray(static_cast<const char*>(s), qsizetype(length)) : QByteArray());
 }
 
@@ -34,8 +39,67 @@ void onRow(int, void* data)
     auto* c = static_cast<Collector*>(data);
     if (c->fields.isEmpty())
         return;
-    c->rows.append({c->rowLine, c->fields});
+    c->rows.append({c->rowStart, c->line, c->fields});
     c->fields.clear();
+}
+
+// Counts the valid multi-byte UTF-8 characters and the bytes that cannot be UTF-8.
+std::pair<int, int> utf8Evidence(const QByteArray& bytes)
+{
+    int valid = 0, invalid = 0;
+    const auto* b = reinterpret_cast<const uchar*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n;) {
+        const uchar lead = b[i];
+        int more = lead < 0x80 ? 0 : lead >= 0xC2 && lead <= 0xDF ? 1 : lead >= 0xE0 && lead <= 0xEF ? 2
+                                                                       : lead >= 0xF0 && lead <= 0xF4 ? 3 : -1;
+        bool ok = more >= 0 && i + more < n;
+        for (int k = 1; ok && k <= more; ++k)
+            ok = (b[i + k] & 0xC0) == 0x80;
+        // Overlong forms, surrogates and code points past U+10FFFF.
+        if (ok && more == 2)
+            ok = !(lead == 0xE0 && b[i + 1] < 0xA0) && !(lead == 0xED && b[i + 1] >= 0xA0);
+        if (ok && more == 3)
+            ok = !(lead == 0xF0 && b[i + 1] < 0x90) && !(lead == 0xF4 && b[i + 1] >= 0x90);
+        if (!ok) {
+            ++invalid;
+            ++i;
+        } else {
+            valid += more > 0;
+            i += 1 + more;
+        }
+    }
+    return {valid, invalid};
+}
+
+// The fields of one line read on its own, forgiving a quote where it does not belong.
+int looseFieldCount(QByteArrayView line, char separator)
+{
+    int fields = 1;
+    bool quoted = false, fieldStart = true;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const char ch = line[i];
+        if (quoted) {
+            if (ch == '"' && i + 1 < line.size() && line[i + 1] == '"')
+                ++i;
+            else if (ch == '"')
+                quoted = false;
+        } else if (ch == separator) {
+            ++fields, fieldStart = true;
+            continue;
+        } else if (ch == '"' && fieldStart) {
+            quoted = true;
+        }
+        fieldStart = false;
+    }
+    return fields;
+}
+
+QString linesOf(int line, int lastLine)
+{
+    if (lastLine > line)
+        return QStringLiteral("Lines ") + QString::number(line) + QLatin1Char('-') + QString::number(lastLine);
+    return QStringLiteral("Line ") + QString::number(line);
 }
 
 QString normalHeader(const QString& text)
@@ -55,9 +119,9 @@ bool isOneOf(const QString& name, std::initializer_list<const char*> names)
     return false;
 }
 
-QString lineColumn(int line, int column, const QString& header)
+QString lineColumn(int line, int lastLine, int column, const QString& header)
 {
-    return QStringLiteral("Line ") + QString::number(line) + QStringLiteral(", column ") + QString::number(column) +
+    return linesOf(line, lastLine) + QStringLiteral(", column ") + QString::number(column) +
            (header.isEmpty() ? QString() : QStringLiteral(" (") + header + QStringLiteral(")")) + QStringLiteral(": ");
 }
 
@@ -80,57 +144,129 @@ bool allDigits(const QString& text)
 
 } // namespace
 
-CsvFile ReadCsv(const QByteArray& input)
+CsvFile ReadCsv(const QByteArray& input, CsvEncoding encoding)
 {
     CsvFile file;
     QByteArray bytes = input;
-    if (bytes.startsWith("\xEF\xBB\xBF"))
+    // A file saved twice with a byte order mark may carry two; none of them is text.
+    while (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString asUtf8 = utf8.decode(bytes);
-    const bool isUtf8 = !utf8.hasError();
-    file.encoding = isUtf8 ? QStringLiteral("UTF-8") : QStringLiteral("Windows-1252");
-    auto text = [isUtf8](const QByteArray& b) { return isUtf8 ? QString::fromUtf8(b) : platform::Windows1252::decode(b); };
+    const auto [valid, invalid] = utf8Evidence(bytes);
+    bool isUtf8 = encoding == CsvEncoding::Utf8;
+    if (encoding == CsvEncoding::Detect)
+        isUtf8 = invalid == 0 || valid > 0;
+    const QString utf8Name = QStringLiteral("UTF-8"), ansiName = QStringLiteral("Windows-1252");
+    file.encoding = isUtf8 ? utf8Name : ansiName;
+    if (valid > 0 || invalid > 0)
+        file.otherEncoding = isUtf8 ? ansiName : utf8Name;
 
     const QByteArray firstLine = bytes.left(bytes.indexOf('\n'));
     file.separator = firstLine.count(';') > firstLine.count(',') ? ';' : ',';
 
+    QList<std::pair<int, QString>> problems; // by the line the row starts on
     Collector c;
     csv_parser parser;
-    csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI);
-    csv_set_delim(&parser, static_cast<unsigned char>(file.separator));
+    auto start = [&] {
+        csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI);
+        csv_set_delim(&parser, static_cast<unsigned char>(file.separator));
+    };
+    start();
     // Fed a line at a time, so each row knows the line it starts on; a quoted field may run on.
+    // A line ends as an editor ends it: at a line feed, or at a carriage return without one.
     qsizetype at = 0;
+    QList<qsizetype> lineStarts{0, 0}; // by line number, from 1
     while (at < bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', at);
-        end = end < 0 ? bytes.size() : end + 1;
+        qsizetype end = at;
+        while (end < bytes.size() && bytes[end] != '\n' && !(bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] != '\n'))
+            ++end;
+        end = qMin(end + 1, bytes.size());
         ++c.line;
+        lineStarts.append(end);
+        if (parser.pstate == 0) // libcsv's ROW_NOT_BEGUN: the next row starts here at the earliest
+            c.rowStart = c.line;
         const size_t length = size_t(end - at);
         if (csv_parse(&parser, bytes.constData() + at, length, onField, onRow, &c) != length) {
-            file.problems << lineColumn(c.line, int(c.fields.size()) + 1, QString()) +
-                                 QStringLiteral("the quotes of this line do not match; the line was not read.");
+            if (c.rowStart == c.line)
+                problems.append({c.line, lineColumn(c.line, c.line, int(c.fields.size()) + 1, QString()) +
+                                             QStringLiteral("the quotes of this line do not match; the line was not read.")});
+            else
+                problems.append({c.rowStart, linesOf(c.rowStart, c.line) + QStringLiteral(": a quote opened on line ") +
+                                     QString::number(c.rowStart) +
+                                     QStringLiteral(" does not close where a value ends; these lines were not loaded. "
+                                                    "Check the quotes of line ") +
+                                     QString::number(c.rowStart) + QStringLiteral(".")});
             // Start again on the next line.
             csv_free(&parser);
-            csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI);
-            csv_set_delim(&parser, static_cast<unsigned char>(file.separator));
+            start();
             c.fields.clear();
         }
         at = end;
     }
-    if (csv_fini(&parser, onField, onRow, &c) != 0)
-        file.problems << lineColumn(c.rowLine, int(c.fields.size()) + 1, QString()) +
-                             QStringLiteral("a quoted field is not closed before the end of the file.");
+    if (csv_fini(&parser, onField, onRow, &c) != 0) {
+        if (c.rowStart == c.line)
+            problems.append({c.line, lineColumn(c.rowStart, c.line, int(c.fields.size()) + 1, QString()) +
+                                         QStringLiteral("a quoted field is not closed before the end of the file.")});
+        else
+            problems.append({c.rowStart, linesOf(c.rowStart, c.line) + QStringLiteral(": a quote opened on line ") +
+                                             QString::number(c.rowStart) +
+                                             QStringLiteral(" is not closed before the end of the file; these lines were "
+                                                            "not loaded.")});
+    }
     csv_free(&parser);
 
+    // A quote left open takes the lines after it into one value until the next quote. When one
+    // of those lines is a whole row by itself, the value is far more likely such a runaway than
+    // a true line break: the row is refused rather than loaded with the rows it took.
+    const int width = c.rows.isEmpty() ? 0 : int(c.rows.first().fields.size());
+    auto swallowsRows = [&](const Collector::Row& row) {
+        for (int line = row.line + 1; line <= row.lastLine && line + 1 < lineStarts.size(); ++line) {
+            QByteArrayView text(bytes.constData() + lineStarts[line], lineStarts[line + 1] - lineStarts[line]);
+            while (!text.isEmpty() && (text.back() == '\n' || text.back() == '\r'))
+                text.chop(1);
+            // Read as a line of its own, or by its separators alone: the damaged quote may be
+            // any one of them.
+            if (looseFieldCount(text, file.separator) == width || text.count(file.separator) + 1 >= width)
+                return true;
+        }
+        return false;
+    };
+
     for (qsizetype r = 0; r < c.rows.size(); ++r) {
+        const Collector::Row& row = c.rows[r];
+        if (r > 0 && row.lastLine > row.line && swallowsRows(row)) {
+            problems.append({row.line, linesOf(row.line, row.lastLine) + QStringLiteral(": a quote opened on line ") +
+                                           QString::number(row.line) +
+                                           QStringLiteral(" takes in lines that look like rows of their own; these lines "
+                                                          "were not loaded. Check the quotes of line ") +
+                                           QString::number(row.line) + QStringLiteral(".")});
+            continue;
+        }
         QStringList values;
-        for (const QByteArray& b : c.rows[r].second)
-            values << text(b);
+        bool readable = true;
+        for (const QByteArray& b : row.fields) {
+            if (!isUtf8) {
+                values << platform::Windows1252::decode(b);
+                continue;
+            }
+            QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+            values << utf8.decode(b);
+            readable = readable && !utf8.hasError();
+        }
+        if (!readable)
+            problems.append({row.line, linesOf(row.line, row.lastLine) +
+                                           QString(r == 0 ? QStringLiteral(": the header is not valid UTF-8 text; a column "
+                                                                           "it names may not be recognised.")
+                                                          : QStringLiteral(": not valid UTF-8 text; the row was not loaded.")) +
+                                           QStringLiteral(" If the whole file was saved as Windows-1252, read it as "
+                                                          "Windows-1252.")});
         if (r == 0)
             file.header = values;
-        else
-            file.rows.append({c.rows[r].first, values});
+        else if (readable)
+            file.rows.append({row.line, row.lastLine, values});
     }
+    std::stable_sort(problems.begin(), problems.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& p : problems)
+        file.problems << p.second;
     return file;
 }
 
@@ -201,7 +337,8 @@ CsvCheck CheckCsv(const CsvFile& file, const CsvPlan& plan)
     const bool people = plan.target != CsvTarget::Counties;
     for (const CsvRow& row : file.rows) {
         auto bad = [&](int column, const QString& what) {
-            check.problems << lineColumn(row.line, column + 1, column < width ? file.header[column] : QString()) + what;
+            check.problems << lineColumn(row.line, row.lastLine, column + 1, column < width ? file.header[column] : QString()) +
+                                  what;
         };
         if (row.values.size() != width) {
             const int column = int(qMin(row.values.size(), qsizetype(width)));

@@ -15,21 +15,26 @@ class DataMaster;
 namespace utilities {
 
 // A spreadsheet export as read: its text encoding and separator found from the bytes, the
-// header row, and every further row with the file line it starts on.
+// header row, and every further row with the file lines it spans.
 struct CsvRow
 {
-    int line = 0;
+    int line = 0;     // where the row starts
+    int lastLine = 0; // where it ends: later than `line` when a quoted value holds a line break
     QStringList values;
 };
+enum class CsvEncoding { Detect, Utf8, Windows1252 };
 struct CsvFile
 {
     QString encoding;          // "UTF-8" or "Windows-1252"
+    QString otherEncoding;     // the one the file could also be read as; empty for plain ASCII
     char separator = ',';      // ',' or ';'
     QStringList header;
     QList<CsvRow> rows;
-    QStringList problems;      // lines the parser could not read (bad quoting)
+    QStringList problems;      // rows the reader could not take (bad quoting, bytes not of the encoding)
 };
-CsvFile ReadCsv(const QByteArray& bytes);
+// Detect takes UTF-8 whenever the file holds a valid multi-byte UTF-8 character or no byte
+// outside ASCII, so a few stray bytes cost only their own rows; otherwise Windows-1252.
+CsvFile ReadCsv(const QByteArray& bytes, CsvEncoding encoding = CsvEncoding::Detect);
 
 // What a spreadsheet can be loaded into.
 enum class CsvTarget { Members, Leaders, Counties };

@@ -14,9 +14,12 @@
 
 #include <QAction>
 #include <QGroupBox>
+#include <QLabel>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QTableWidget>
 
@@ -144,6 +147,41 @@ private slots:
         // Members alone do not make the county and leader lists.
         QVERIFY(!f.program->supportDataPresent);
         QCOMPARE(changed.count(), 1);
+    }
+
+    // A file whose encoding the bytes leave open is shown in the one taken, and the other can
+    // be chosen: the preview and the load then read the file again in it.
+    void csvEncodingCanBeChosen()
+    {
+        Fixture f;
+        platform::Files::makeFolder(f.paths.root() + QStringLiteral("\\dataxfer"));
+        const QString path = f.paths.root() + QStringLiteral("\\dataxfer\\leaders.csv");
+        QFile file(platform::Drives::resolve(path));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        // Written in Windows-1252, yet "\xC3\xA9" is also "é" in UTF-8: the bytes cannot tell.
+        file.write("Key,Last Name\nADA0001,Mont\xC3\xA9\nADA0002,M\xFCller\n");
+        file.close();
+        f.item("csvItem")->trigger();
+        QWidget* p = f.shown();
+        child<QRadioButton>(p, QStringLiteral("csvLeaders"))->click();
+        f.env.dialogs.answerFile(path);
+        click(p, QStringLiteral("csvChoose"));
+        auto* other = child<QPushButton>(p, QStringLiteral("csvOtherEncoding"));
+        auto* problems = child<QPlainTextEdit>(p, QStringLiteral("csvProblems"));
+        QVERIFY(child<QLabel>(p, QStringLiteral("csvFile"))->text().contains(QStringLiteral("(UTF-8,")));
+        QVERIFY(!other->isHidden());
+        QCOMPARE(other->text(), QStringLiteral("Read as Windows-1252"));
+        QVERIFY(problems->toPlainText().startsWith(QStringLiteral("Line 3: not valid UTF-8 text; the row was not loaded.")));
+
+        click(p, QStringLiteral("csvOtherEncoding"));
+        QVERIFY(child<QLabel>(p, QStringLiteral("csvFile"))->text().contains(QStringLiteral("(Windows-1252,")));
+        QCOMPARE(other->text(), QStringLiteral("Read as UTF-8"));
+        QCOMPARE(problems->toPlainText(), QStringLiteral("Every row can be loaded."));
+        QCOMPARE(child<QTableWidget>(p, QStringLiteral("csvRows"))->item(0, 1)->text(), QStringLiteral("Mont\u00C3\u00A9"));
+        click(p, QStringLiteral("csvLoad"));
+        QCOMPARE(f.data().RecordCount(core::Slid), 2);
+        QVERIFY(f.data().FindRecord(core::Slid, QStringLiteral("ADA0002")));
+        QCOMPARE(f.data().ReadField(core::Slid, core::SlidField::LastName), QStringLiteral("M\u00FCller"));
     }
 
     void aDamagedFileIsReported()

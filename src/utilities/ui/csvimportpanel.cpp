@@ -46,9 +46,14 @@ CsvImportPanel::CsvImportPanel(core::Program& program, QWidget* parent) : QWidge
     QPushButton* choose = core::NamedButton(QStringLiteral("Choose CSV File..."), QStringLiteral("csvChoose"), this);
     targets->addWidget(choose);
     layout->addLayout(targets);
+    auto* fileLine = new QHBoxLayout;
     m_fileLine = new QLabel(this);
     m_fileLine->setObjectName(QStringLiteral("csvFile"));
-    layout->addWidget(m_fileLine);
+    fileLine->addWidget(m_fileLine, 1);
+    // Which encoding a file was saved in cannot always be told from its bytes; the user can.
+    m_otherEncoding = core::NamedButton(QString(), QStringLiteral("csvOtherEncoding"), this);
+    fileLine->addWidget(m_otherEncoding);
+    layout->addLayout(fileLine);
 
     auto* tables = new QHBoxLayout;
     m_mapping = new QTableWidget(0, 2, this);
@@ -78,6 +83,7 @@ CsvImportPanel::CsvImportPanel(core::Program& program, QWidget* parent) : QWidge
     connect(choose, &QPushButton::clicked, this, &CsvImportPanel::choose);
     connect(m_targets, &QButtonGroup::idClicked, this, [this] { showPlan(); });
     connect(m_load, &QPushButton::clicked, this, &CsvImportPanel::load);
+    connect(m_otherEncoding, &QPushButton::clicked, this, &CsvImportPanel::readAsOther);
     connect(back, &QPushButton::clicked, this, &CsvImportPanel::exitRequested);
     open();
 }
@@ -91,7 +97,10 @@ void CsvImportPanel::open()
 {
     m_file = CsvFile();
     m_read = false;
+    m_path.clear();
+    m_bytes.clear();
     m_fileLine->setText(QStringLiteral("No file chosen."));
+    m_otherEncoding->hide();
     m_mapping->setRowCount(0);
     m_rows->clear();
     m_rows->setRowCount(0);
@@ -117,12 +126,28 @@ void CsvImportPanel::preview(const QString& path)
         Dialogs::error(QStringLiteral("The file [") + path + QStringLiteral("] cannot be read: ") + file.errorString());
         return;
     }
-    m_file = ReadCsv(file.readAll());
+    m_path = path;
+    m_bytes = file.readAll();
+    showFile(CsvEncoding::Detect);
+}
+
+void CsvImportPanel::readAsOther()
+{
+    if (m_read && !m_file.otherEncoding.isEmpty())
+        showFile(m_file.otherEncoding == QLatin1String("UTF-8") ? CsvEncoding::Utf8 : CsvEncoding::Windows1252);
+}
+
+void CsvImportPanel::showFile(CsvEncoding encoding)
+{
+    m_file = ReadCsv(m_bytes, encoding);
     m_read = true;
-    m_fileLine->setText(path + QStringLiteral("   (") + m_file.encoding + QStringLiteral(", separator \"") +
+    m_fileLine->setText(m_path + QStringLiteral("   (") + m_file.encoding + QStringLiteral(", separator \"") +
                         QLatin1Char(m_file.separator) + QStringLiteral("\", ") + QString::number(m_file.rows.size()) +
                         QStringLiteral(" rows after the header)"));
+    m_otherEncoding->setText(QStringLiteral("Read as ") + m_file.otherEncoding);
+    m_otherEncoding->setVisible(!m_file.otherEncoding.isEmpty());
     const int width = int(m_file.header.size());
+    m_rows->clear();
     m_rows->setColumnCount(width);
     m_rows->setHorizontalHeaderLabels(m_file.header);
     const int shown = int(qMin(m_file.rows.size(), qsizetype(PreviewRows)));

@@ -35,16 +35,22 @@ signals:
 
 private:
     void choose();
+    // Reads the chosen file's bytes in `encoding` and shows them.
+    void showFile(CsvEncoding encoding);
+    void readAsOther();
     void showPlan();
     void load();
 
     core::Program& m_program;
     QButtonGroup* m_targets;
     QLabel* m_fileLine;
+    QPushButton* m_otherEncoding;
     QTableWidget* m_mapping;
     QTableWidget* m_rows;
     QPlainTextEdit* m_problems;
     QPushButton* m_load;
+    QString m_path;
+    QByteArray m_bytes;
     CsvFile m_file;
     bool m_read = false;
 };
