@@ -9,12 +9,14 @@
 #include "platform/printer.h"
 #include "utilities/fileprintout.h"
 #include "utilities/staffpassword.h"
+#include "utilities/ui/csvimportpanel.h"
 #include "utilities/ui/deploymentpanel.h"
 #include "utilities/ui/factorypanel.h"
 #include "utilities/ui/fileviewerpanel.h"
 #include "utilities/ui/tableviewerpanel.h"
 #include "utilities/ui/utilitieswindow.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
@@ -60,6 +62,20 @@ void PrepareUtilitiesShots(core::Screens& screens)
          {QStringLiteral("3"), QStringLiteral("ADA0001"), QStringLiteral("Brandt"), QStringLiteral("Paul"), QString()}});
     window->fileViewerPanel()->showFile(file);
     window->fileViewerPanel()->open();
+
+    // A spreadsheet export with accented names and one row holding a byte that is not UTF-8:
+    // the preview shows the encoding it chose, the offer of the other, and the refused row.
+    const QString csv = program.paths().root() + QStringLiteral("\\dataxfer\\members.csv");
+    QFile members(platform::Drives::resolve(csv));
+    if (members.open(QIODevice::WriteOnly)) {
+        members.write("Key,Last Name,First Name,Age,Grade\r\n"
+                      "ADA0003,M\xc3\xbcller,Ren\xc3\xa9" "e,11,6\r\n"
+                      "ADA0004,Nu\xc3\xb1" "ez,Jos\xc3\xa9,13,8\r\n"
+                      "ADA0005,Dvo\xf8" "ak,Eva,9,4\r\n"
+                      "ADA0006,\"O'Neil, Jr.\",Sean,12,7\r\n");
+        members.close();
+        window->csvImportPanel()->preview(csv);
+    }
 
     window->deploymentPanel()->open();
     unlock(window->deploymentPanel(), QStringLiteral("staffPassword"));
