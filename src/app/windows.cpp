@@ -180,6 +180,9 @@ int RunProgram()
     core::Program program(*paths);
     if (flag.left)
         program.crashedSession = flag.left;
+    // A flag deleted by hand after a crash: the log still shows a run that never closed.
+    else if (const auto started = core::ProgressLog::unfinishedRun(paths->progressLog()))
+        program.crashedSession = platform::RunFlag::Owner{QString(), 0, *started};
     core::Screens screens(program);
     QString error;
     try {

@@ -23,6 +23,21 @@ void ProgressLog::start(const QString& firstLine)
         writeLine(m_path, firstLine, QIODevice::Truncate);
 }
 
+std::optional<QString> ProgressLog::unfinishedRun(const QString& path)
+{
+    QFile file(platform::Drives::resolve(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QStringList lines = QString::fromLocal8Bit(file.readAll()).split(QStringLiteral("\r\n"));
+    const QString starting = QStringLiteral("Starting Marvolen at ");
+    if (lines.isEmpty() || !lines.first().startsWith(starting))
+        return std::nullopt;
+    for (const QString& line : lines)
+        if (line.startsWith(QLatin1String("Marvolen closed at ")))
+            return std::nullopt;
+    return lines.first().mid(starting.size());
+}
+
 void ProgressLog::add(const QString& line) const
 {
     if (!m_path.isEmpty())

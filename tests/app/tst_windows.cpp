@@ -185,6 +185,24 @@ private slots:
         QVERIFY(env.dialogs.texts().first().startsWith(QStringLiteral(
             "Marvolen did not close properly the last time it ran (started 12/9/2026 4:00:00 PM on office, process 99).")));
         QVERIFY(!QFile::exists(env.host(paths.flagFile())));
+
+        // The flag of a crashed run deleted by hand: its progress log, which never reached its
+        // close line, still tells.
+        QFile log(env.host(paths.progressLog()));
+        QVERIFY(log.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        log.write("Starting Marvolen at 12/9/2026 5:00:00 PM\r\nOpen data table 3 [Smid]\r\n");
+        log.close();
+        env.dialogs.clear();
+        env.dialogs.answer(platform::Dialogs::Yes);
+        exitWhenReady();
+        QCOMPARE(app::RunProgram(), 0);
+        QVERIFY(env.dialogs.texts().first().startsWith(
+            QStringLiteral("Marvolen did not close properly the last time it ran (started 12/9/2026 5:00:00 PM).")));
+        // That run closed: the next start asks nothing.
+        env.dialogs.clear();
+        exitWhenReady();
+        QCOMPARE(app::RunProgram(), 0);
+        QCOMPARE(env.dialogs.texts(), QStringList());
     }
 
     // A table damaged in Saves and in the data folder alike is reported with the storage text
