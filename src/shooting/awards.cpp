@@ -49,6 +49,29 @@ void removeLeftovers(core::DataMaster& data, const QString& matchKey, int type, 
         data.DeleteRecord(core::Ssaw, key);
 }
 
+// The event/level pairs (event code * 10 + level digit) that have an entrant: one registered
+// for the event, or one with a score in it, whose contest ID is of that level.
+QSet<int> pairsWithEntrants(core::DataMaster& data, const QString& matchKey)
+{
+    QSet<int> pairs;
+    QStringList entrants;
+    for (const auto& [key, unused] : data.ReadFieldByPrefix(core::Memb, matchKey, MembField::Key))
+        if (key.size() == EntrantKeyLength)
+            entrants << key;
+    for (const QString& key : entrants) {
+        if (!data.FindRecord(core::Memb, key))
+            continue;
+        const int level = ContestIdLevel(key.right(ContestIdLength));
+        for (int c = 1; c <= MatchEventCount; ++c)
+            if (data.ReadFieldInt(core::Memb, MembField::eventRegistered(c)) == c)
+                pairs.insert(c * 10 + level);
+    }
+    for (const auto& [key, unused] : data.ReadFieldByPrefix(core::Sscs, matchKey, SscsField::Key))
+        if (key.size() == ScoreKeyLength)
+            pairs.insert(ScoreKeyEventCode(key).toInt() * 10 + ContestIdLevel(ScoreKeyContestId(key)));
+    return pairs;
+}
+
 } // namespace
 
 AwardLists RegenerateAwards(core::DataMaster& data, const Match& match)
@@ -57,11 +80,14 @@ AwardLists RegenerateAwards(core::DataMaster& data, const Match& match)
     if (match.key.size() != MatchKeyLength)
         return lists;
 
+    // A pair nobody entered would rank nobody; leaving it out keeps real matches within the
+    // 99 award numbers.
+    const QSet<int> entered = pairsWithEntrants(data, match.key);
     QSet<QString> written;
     int counter = 0;
     for (const Event& event : MatchEvents(data, match)) {
         for (int d = 1; d <= LevelCount; ++d) {
-            if (!match.levels[std::size_t(d)])
+            if (!match.levels[std::size_t(d)] || !entered.contains(event.code * 10 + d))
                 continue;
             if (counter == MaxAwardSerial) {
                 ++lists.individualNotMade;

@@ -31,7 +31,8 @@ struct AwardLists
 };
 
 // Writes one individual award per event of the match (01..40 with an event record) and level
-// of the match, and one team type award per team type, numbering each type from 01. Automatic
+// of the match that has an entrant (registered for the event or scored in it), and one team
+// type award per team type, numbering each type from 01. Automatic
 // awards left from an earlier run beyond the new numbers are removed, so no award names an
 // event, level or team type the match no longer holds. Special awards stay as they are.
 AwardLists RegenerateAwards(core::DataMaster& data, const Match& match);

@@ -283,7 +283,9 @@ bool GroupMemberPassesLevelTest(const Match& match, int level, const QString& ag
 {
     if (level == AllLevels)
         return true;
-    if (!supportDataPresent)
+    // Age and grade are optional for a group member; without the one the match compares, the
+    // level chosen when the member was added is all there is to go by.
+    if (!supportDataPresent || (match.useAge ? age : grade).trimmed().isEmpty())
         return storedLevel == level;
     return PassesLevelTest(match, level, age, grade);
 }

@@ -124,7 +124,8 @@ QString EventLine(const Event& event);
 // the match's range for the level, bounds included; level 7 always passes.
 bool PassesLevelTest(const Match& match, int level, const QString& age, const QString& grade);
 // The level test of a group member: without support data its stored level must be the level;
-// with support data its age or grade is tested as a 4-H member's.
+// with support data its age or grade is tested as a 4-H member's, and when the member has
+// none of the two the match compares, its stored level decides again.
 bool GroupMemberPassesLevelTest(const Match& match, int level, const QString& age, const QString& grade,
                                 int storedLevel, bool supportDataPresent);
 

@@ -67,6 +67,15 @@ struct Fixture : shootingtest::ShootingFixture
         }
         return all;
     }
+    // Junior 1901 and Senior 3901 registered for events 01..03: every pair has an entrant.
+    void enterEveryPair()
+    {
+        for (const char* id : {"1901", "3901"}) {
+            add(core::Memb, EntrantKey(matchKey, QString::fromLatin1(id)), {{MembField::CountyOrGroup, "ABC"}});
+            for (int event = 1; event <= 3; ++event)
+                data.WriteFieldInt(core::Memb, MembField::eventRegistered(event), event);
+        }
+    }
     void entrant(const QString& contestId, const char* name, int event, int total)
     {
         add(core::Memb, EntrantKey(matchKey, contestId), {{MembField::Name, name}, {MembField::CountyOrGroup, "ABC"}});
@@ -117,6 +126,7 @@ class TestAwardsPanels : public QObject
 private slots:
     void regeneration_data();
     void regeneration();
+    void individualAwardsOnlyWhereEntered();
     void specialAwardStored_data();
     void specialAwardStored();
     void awardLines();
@@ -171,6 +181,7 @@ void TestAwardsPanels::regeneration()
     QFETCH(QString, change);
     QFETCH(QStringList, expected);
     Fixture f;
+    f.enterEveryPair();
     const AwardLists first = RegenerateAwards(f.data, f.match);
     QCOMPARE(f.awards(), firstGeneration);
     QCOMPARE(first.individual, (QStringList{"Air Rifle  (Junior)", "Air Rifle  (Senior)", "Air Pistol  (Junior)",
@@ -199,6 +210,39 @@ void TestAwardsPanels::regeneration()
     QCOMPARE(f.awards(), expected);
     QCOMPARE(lists.special, QStringList{matchKey + "301  Best Shot"});
     QCOMPARE(lists.highestSpecialSerial, 1);
+}
+
+void TestAwardsPanels::individualAwardsOnlyWhereEntered()
+{
+    // 17 events and all six levels: 102 pairs, more than an award type can number.
+    Fixture f;
+    for (int n = 4; n <= 17; ++n)
+        f.add(core::Even, EventCode(n), {{EvenField::Name, QStringLiteral("Event %1").arg(n)}});
+    for (int n = 1; n <= 17; ++n)
+        f.matchField(MatcField::eventUsed(n), QString::number(n));
+    for (int d = 1; d <= LevelCount; ++d)
+        f.matchField(MatcField::levelUsed(d), QStringLiteral("1"));
+    // A Junior in every event; a Senior registered for 02; an Adult with a score in 17 whose
+    // registration was taken off later.
+    f.add(core::Memb, EntrantKey(matchKey, "1001"));
+    for (int n = 1; n <= 17; ++n)
+        f.data.WriteFieldInt(core::Memb, MembField::eventRegistered(n), n);
+    f.add(core::Memb, EntrantKey(matchKey, "3001"), {{MembField::eventRegistered(2), "2"}});
+    f.add(core::Memb, EntrantKey(matchKey, "5001"), {{MembField::eventRegistered(17), "0"}});
+    f.add(core::Sscs, ScoreKey(matchKey, "17", "5001"), {{SscsField::score(1), "90"}});
+    // A pair nobody entered loses the award an earlier opening made.
+    f.add(core::Ssaw, matchKey + "150", {{SsawField::Type, "1"}, {SsawField::Title, "Event 9  (Beginner)"}});
+
+    auto p = shown<AwardsPanel>(f);
+    QVERIFY(f.env.dialogs.shown.isEmpty()); // all made: no warning
+    const QStringList individual = items(list(p.get(), "individualList"));
+    QCOMPARE(individual.size(), 19);
+    QCOMPARE(individual.mid(0, 4), (QStringList{"Air Rifle  (Junior)", "Air Pistol  (Junior)", "Air Pistol  (Senior)",
+                                                "Archery  (Junior)"}));
+    QCOMPARE(individual.mid(17), (QStringList{"Event 17  (Junior)", "Event 17  (Adult)"}));
+    const QStringList stored = f.awards().filter(QRegularExpression("^1"));
+    QCOMPARE(stored.size(), 19);
+    QCOMPARE(stored.last(), QStringLiteral("119|1|Event 17  (Adult)|17|5|"));
 }
 
 void TestAwardsPanels::specialAwardStored_data()
@@ -259,6 +303,7 @@ void TestAwardsPanels::awardsScreenLists()
     Fixture f;
     f.add(core::Ssaw, matchKey + "107", {{SsawField::Type, "1"}, {SsawField::Title, "Gone  (Junior)"}});
     f.add(core::Ssaw, matchKey + "302", {{SsawField::Type, "3"}, {SsawField::Title, "Best Shot"}});
+    f.enterEveryPair();
     auto p = shown<AwardsPanel>(f);
     QCOMPARE(items(list(p.get(), "individualList")), (QStringList{"Air Rifle  (Junior)", "Air Rifle  (Senior)",
                                                                    "Air Pistol  (Junior)", "Air Pistol  (Senior)"}));
@@ -302,6 +347,13 @@ void TestAwardsPanels::specialAwardMarks()
     QVERIFY(!save->isEnabled());
     enter(p.get(), "title", "Pistol Best");
     QVERIFY(save->isEnabled());
+
+    // Tab after a new title goes on to saving it, not to "New", which would throw it away.
+    box(p.get(), "title")->clear();
+    box(p.get(), "title")->setFocus();
+    QTest::keyClicks(box(p.get(), "title"), "Pistol Best");
+    QTest::keyClick(box(p.get(), "title"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), save);
 
     click(p.get(), "saveAward");
     QCOMPARE(f.awards().filter(QRegularExpression("^3")), QStringList{"301|3|Pistol Best|0102|1|"});
@@ -412,11 +464,11 @@ void TestAwardsPanels::resultsProcess()
     QFETCH(QString, award);
     QFETCH(QString, file);
     Fixture f;
-    RegenerateAwards(f.data, f.match);
     SaveSpecialAward(f.data, matchKey, {{}, "Best Shot", {"01"}, "1"});
     f.entrant("1001", "Adams, Amy", 1, 95);
     f.entrant("1002", "Baker, Ben", 1, 97);
     f.entrant("1003", "Cole, Cy", 2, 80);
+    RegenerateAwards(f.data, f.match);
     auto p = shown<ResultsPanel>(f);
     platform::ShellOpen::clearRecorded();
     click(p.get(), type);

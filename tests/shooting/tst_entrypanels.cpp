@@ -179,6 +179,8 @@ private slots:
     void countiesNeedSupportData();
 
     void groupEntryWithEvents();
+    void groupMemberWithoutAgeOrGrade_data();
+    void groupMemberWithoutAgeOrGrade();
     void groupRemovalTakesScores();
 };
 
@@ -231,17 +233,29 @@ void TestEntryPanels::createMatch()
     QCOMPARE(f.field(core::Matc, key, MatcField::maximum(1)), QStringLiteral("11"));
     QCOMPARE(f.field(core::Matc, key, MatcField::ParticipantType), QStringLiteral("1"));
 
-    // The panel is emptied and lists the matches; the current match is the one stored.
-    QCOMPARE(box(p, QStringLiteral("title"))->text(), QString());
-    QVERIFY(!child<QCheckBox>(p, QStringLiteral("level1"))->isChecked());
-    QVERIFY(!child<QPushButton>(p, QStringLiteral("saveMatch"))->isEnabled());
+    // The saved match stays shown and selected in the list; the current match is the one stored.
+    QCOMPARE(box(p, QStringLiteral("matchCode"))->text(), key);
+    QCOMPARE(box(p, QStringLiteral("title"))->text(), QStringLiteral("County Shoot"));
+    QVERIFY(child<QCheckBox>(p, QStringLiteral("level3"))->isChecked());
+    QVERIFY(child<QCheckBox>(p, QStringLiteral("event02"))->isChecked());
+    QCOMPARE(box(p, QStringLiteral("maximum1"))->text(), QStringLiteral("11"));
+    QVERIFY(child<QPushButton>(p, QStringLiteral("saveMatch"))->isEnabled());
+    QVERIFY(child<QPushButton>(p, QStringLiteral("deleteMatch"))->isEnabled());
     QCOMPARE(items(list(p, "matchList")), QStringList{key + QStringLiteral("  County Shoot")});
+    QCOMPARE(list(p, "matchList")->selectedItems().size(), 1);
+    QCOMPARE(list(p, "matchList")->selectedItems().first()->text(), key + QStringLiteral("  County Shoot"));
     QCOMPARE(f.match.key, key);
     QVERIFY(f.match.levels[1] && f.match.levels[3] && !f.match.levels[2]);
     QVERIFY(f.match.events[2] && !f.match.events[1]);
     QCOMPARE(f.match.maximum[1], 11);
     QCOMPARE(f.match.participantType, int(TeamsAndIndividuals));
     QCOMPARE(changed.count(), 2);
+    // A second save needs no second click on the match.
+    enter(p, QStringLiteral("location"), QStringLiteral("Range 2"));
+    click(p, QStringLiteral("saveMatch"));
+    QCOMPARE(f.field(core::Matc, key, MatcField::Location), QStringLiteral("Range 2"));
+    QCOMPARE(f.field(core::Matc, key, MatcField::levelUsed(3)), QStringLiteral("1"));
+    QVERIFY(f.match.levels[3]);
 
     // The next one that day takes the next serial.
     click(p, QStringLiteral("enterNewMatch"));
@@ -288,8 +302,16 @@ void TestEntryPanels::matchWithoutLevelRefused()
     QCOMPARE(f.field(core::Matc, key, MatcField::ParticipantType), QString());
     // What was typed stays for the next Save.
     QCOMPARE(box(p, QStringLiteral("title"))->text(), QStringLiteral("No Levels"));
+    // A level without an event is refused as well.
+    click(p, QStringLiteral("event01"));
     click(p, QStringLiteral("level2"));
     click(p, QStringLiteral("saveMatch"));
+    QCOMPARE(f.env.dialogs.texts(), (QStringList{MatchesPanel::noLevelMessage(), MatchesPanel::noEventMessage()}));
+    QCOMPARE(f.env.dialogs.beeps, 2);
+    QCOMPARE(f.field(core::Matc, key, MatcField::Title), QString());
+    click(p, QStringLiteral("event01"));
+    click(p, QStringLiteral("saveMatch"));
+    QCOMPARE(f.env.dialogs.shown.size(), 2);
     QCOMPARE(f.field(core::Matc, key, MatcField::Title), QStringLiteral("No Levels"));
     QCOMPARE(f.field(core::Matc, key, MatcField::levelUsed(2)), QStringLiteral("1"));
     QCOMPARE(f.field(core::Matc, key, MatcField::eventUsed(1)), QStringLiteral("1"));
@@ -321,6 +343,7 @@ void TestEntryPanels::participantTypeKeptFromLastShown()
     QVERIFY(!child<QRadioButton>(p, QStringLiteral("teamsAndIndividuals"))->isChecked());
     QVERIFY(!child<QRadioButton>(p, QStringLiteral("individualsOnly"))->isChecked());
     const QString key = box(p, QStringLiteral("matchCode"))->text();
+    click(p, QStringLiteral("event01"));
     click(p, QStringLiteral("level1"));
     click(p, QStringLiteral("saveMatch"));
     QVERIFY(f.env.dialogs.shown.isEmpty());
@@ -574,20 +597,31 @@ void TestEntryPanels::unsavedEntrantKeepsFirstMember()
 void TestEntryPanels::leavingWithUnsavedEntrant_data()
 {
     QTest::addColumn<bool>("leave");
-    QTest::newRow("left") << true;
-    QTest::newRow("kept") << false;
+    QTest::addColumn<bool>("enteredBefore"); // Olsen already has 1001 with event 02
+    QTest::newRow("new, left") << true << false;
+    QTest::newRow("new, kept") << false << false;
+    QTest::newRow("entered before, left") << true << true;
+    QTest::newRow("entered before, kept") << false << true;
 }
 
 void TestEntryPanels::leavingWithUnsavedEntrant()
 {
     QFETCH(bool, leave);
+    QFETCH(bool, enteredBefore);
     Fixture f;
     f.selectStoredMatch();
+    const QString entrant = matchKey + QStringLiteral("1001");
+    const QString translation = matchKey + QStringLiteral("ADA0002");
+    if (enteredBefore) {
+        f.add(core::Tran, translation, {{TranField::ContestId, "1001"}});
+        f.add(core::Memb, entrant, {{MembField::Name, "Olsen Mara J"}, {MembField::eventRegistered(2), "2"}});
+    }
     auto panel = shown<CountyEntryPanel>(f);
     QWidget* p = panel.get();
     QSignalSpy exits(panel.get(), &CountyEntryPanel::exitRequested);
     chooseSource(p, 1, QStringLiteral("ADA"));
     QVERIFY(clickLine(list(p, "memberList"), QStringLiteral("ADA0002")));
+    selectEvent(p, QStringLiteral("01"));
     if (!leave) {
         f.env.dialogs.answer(Dialogs::No);
         f.env.dialogs.answer(Dialogs::No);
@@ -597,6 +631,17 @@ void TestEntryPanels::leavingWithUnsavedEntrant()
     QCOMPARE(exits.count(), leave ? 1 : 0);
     QCOMPARE(panel->contestId(), leave ? QString() : QStringLiteral("1001"));
     QCOMPARE(panel->leave(), leave); // asked again only while kept
+
+    // A member clicked and left unsaved leaves no entrant behind; one entered before keeps
+    // its events as saved.
+    const bool stays = enteredBefore || !leave;
+    QCOMPARE(f.keys(core::Memb), stays ? QStringList{entrant} : QStringList{});
+    QCOMPARE(f.keys(core::Tran), stays ? QStringList{translation} : QStringList{});
+    QCOMPARE(idBeside(p, QStringLiteral("ADA0002")), stays ? QStringLiteral("1001") : QString());
+    if (enteredBefore) {
+        QCOMPARE(f.field(core::Memb, entrant, MembField::eventRegistered(2)), QStringLiteral("2"));
+        QCOMPARE(f.field(core::Memb, entrant, MembField::eventRegistered(1)), QString());
+    }
 }
 
 void TestEntryPanels::translationReusesContestId()
@@ -745,6 +790,32 @@ void TestEntryPanels::groupEntryWithEvents()
     QCOMPARE(panel->contestId(), QStringLiteral("3002"));
     QVERIFY(f.env.dialogs.shown.isEmpty());
     QVERIFY(panel->leave());
+    // What clicking the unsaved member made goes with it; the saved entrant stays.
+    QCOMPARE(f.keys(core::Memb), QStringList{entrant});
+    QCOMPARE(f.keys(core::Tran), QStringList{matchKey + QStringLiteral("ABC0002")});
+}
+
+void TestEntryPanels::groupMemberWithoutAgeOrGrade_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QStringList>("listed");
+    // With support data ages decide; Lane has none (both are optional) and was added as Junior.
+    QTest::newRow("junior") << 1
+                            << QStringList{QStringLiteral("ABC0001  Hill, Tom "), QStringLiteral("ABC0003  Lane, Kit ")};
+    QTest::newRow("senior") << 3 << QStringList{QStringLiteral("ABC0002  Dunn, Amy R")};
+}
+
+void TestEntryPanels::groupMemberWithoutAgeOrGrade()
+{
+    QFETCH(int, level);
+    QFETCH(QStringList, listed);
+    Fixture f;
+    f.add(core::Gids, QStringLiteral("ABC0003"),
+          {{GidsField::LastName, "Lane"}, {GidsField::FirstName, "Kit"}, {GidsField::Level, "1"}});
+    f.selectStoredMatch();
+    auto panel = shown<GroupEntryPanel>(f);
+    chooseSource(panel.get(), level, QStringLiteral("ABC"), false);
+    QCOMPARE(items(list(panel.get(), "memberList")), listed);
 }
 
 void TestEntryPanels::groupRemovalTakesScores()

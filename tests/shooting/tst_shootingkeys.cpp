@@ -748,6 +748,8 @@ void TestShootingKeys::levelTest_data()
     QTest::newRow("grade above") << false << 1 << "8" << "10" << false;
     QTest::newRow("senior by age") << true << 3 << "19" << "" << true;
     QTest::newRow("no age is 0") << true << 1 << "" << "8" << false;
+    QTest::newRow("no grade is 0") << false << 3 << "15" << " " << false;
+    QTest::newRow("neither age nor grade") << false << 1 << "" << "" << false;
     QTest::newRow("all levels") << true << 7 << "" << "" << true;
 }
 
@@ -765,8 +767,11 @@ void TestShootingKeys::levelTest()
     m.minimum[3] = useAge ? 13 : 10;
     m.maximum[3] = useAge ? 19 : 12;
     QCOMPARE(PassesLevelTest(m, level, age, grade), passes);
-    // With support data a group member is tested the same way; its stored level does not count.
-    QCOMPARE(GroupMemberPassesLevelTest(m, level, age, grade, level, true), passes);
+    // With support data a group member is tested the same way, unless it lacks the value the
+    // match compares (both are optional for it): then its stored level decides.
+    const bool blank = (useAge ? age : grade).trimmed().isEmpty();
+    QCOMPARE(GroupMemberPassesLevelTest(m, level, age, grade, level, true), blank || passes);
+    QCOMPARE(GroupMemberPassesLevelTest(m, level, age, grade, level == 1 ? 2 : 1, true), blank ? level == 7 : passes);
     // Without support data only the stored level counts.
     QVERIFY(GroupMemberPassesLevelTest(m, level, age, grade, level, false));
     QCOMPARE(GroupMemberPassesLevelTest(m, level, age, grade, level == 1 ? 2 : 1, false), level == 7);

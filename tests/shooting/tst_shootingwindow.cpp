@@ -120,6 +120,7 @@ private slots:
     void selectingAMatchSetsTheMenus();
     void panelsAndReportScreens();
     void unsavedEntrantKeepsItsPanel();
+    void countySelectionReturnsToEntryAsLeft();
     void eventCodeRefused_data();
     void eventCodeRefused();
     void eventSavedAndReadBack();
@@ -243,6 +244,72 @@ void TestShootingWindow::selectingAMatchSetsTheMenus()
     QVERIFY(!f.item("defineTeamTypesItem")->isEnabled());
     QVERIFY(!f.item("fillTeamsItem")->isEnabled());
     QVERIFY(f.item("contestantEntryItem")->isEnabled());
+
+    // "List Matches" shows no match: no step may work on the one the boxes no longer show,
+    // though it stays the current match.
+    f.add(core::Memb, QStringLiteral("SS120806021001"));
+    f.add(core::Sscs, QStringLiteral("SS12080602011001"));
+    QVERIFY(clickLine(child<QListWidget>(p, QStringLiteral("matchList")), QStringLiteral("SS12080602")));
+    const char* steps[] = {"defineTeamTypesItem", "contestantEntryItem", "fillTeamsItem", "awardsItem", "scoringItem",
+                           "resultsItem"};
+    QVERIFY(f.item("resultsItem")->isEnabled());
+    click(p, QStringLiteral("listMatches"));
+    for (const char* name : steps) {
+        QVERIFY2(!f.item(name)->isEnabled(), name);
+        QVERIFY2(f.item(name)->statusTip().startsWith(NoMatchNeed()), name);
+    }
+    QCOMPARE(f.window->match().key, QStringLiteral("SS12080602"));
+    QVERIFY(clickLine(child<QListWidget>(p, QStringLiteral("matchList")), QStringLiteral("SS12080602")));
+    for (const char* name : {"contestantEntryItem", "awardsItem", "scoringItem", "resultsItem"})
+        QVERIFY2(f.item(name)->isEnabled(), name);
+
+    // A saved match stays chosen: its steps stay open without a second click.
+    f.add(core::Even, QStringLiteral("01"), {{EvenField::Name, "Air Rifle"}});
+    f.item("matchesItem")->trigger();
+    click(p, QStringLiteral("listMatches"));
+    QVERIFY(clickLine(child<QListWidget>(p, QStringLiteral("matchList")), QStringLiteral("SS12080602")));
+    click(p, QStringLiteral("event01"));
+    click(p, QStringLiteral("level1"));
+    click(p, QStringLiteral("saveMatch"));
+    QVERIFY(f.env.dialogs.shown.isEmpty());
+    QCOMPARE(f.window->match().key, QStringLiteral("SS12080602"));
+    QVERIFY(f.window->match().levels[1]);
+    QCOMPARE(box(p, QStringLiteral("matchCode"))->text(), QStringLiteral("SS12080602"));
+    for (const char* name : {"contestantEntryItem", "awardsItem", "scoringItem", "resultsItem"})
+        QVERIFY2(f.item(name)->isEnabled(), name);
+}
+
+void TestShootingWindow::countySelectionReturnsToEntryAsLeft()
+{
+    Fixture f;
+    f.add(core::Matc, matchKey,
+          {{MatcField::levelUsed(1), "1"}, {MatcField::eventUsed(1), "1"}, {MatcField::ParticipantType, "2"}});
+    f.add(core::Even, QStringLiteral("01"), {{EvenField::Name, "Air Rifle"}, {EvenField::scoreName(1), "Prone"}});
+    QVERIFY(ReadMatch(f.data, matchKey, f.window->match()));
+    f.window->matchChanged();
+    f.item("viaCountiesItem")->trigger();
+    QWidget* p = f.shown();
+    click(p, QStringLiteral("level1"));
+    QVERIFY(clickLine(child<QListWidget>(p, QStringLiteral("countyList")), QStringLiteral("XYZ")));
+    click(p, QStringLiteral("skipLevelTest"));
+    const QStringList members = items(child<QListWidget>(p, QStringLiteral("memberList")));
+    QCOMPARE(members.size(), 2);
+
+    // A member clicked and abandoned on the way to the report leaves nothing in the match.
+    QVERIFY(clickLine(child<QListWidget>(p, QStringLiteral("memberList")), QStringLiteral("XYZ0120")));
+    click(p, QStringLiteral("printList"));
+    QCOMPARE(f.env.dialogs.texts().size(), 1); // "Leave without saving?": OK
+    QCOMPARE(f.shown()->objectName(), QStringLiteral("countySelectionPanel"));
+    QVERIFY(!f.data.FindPrefix(core::Memb, matchKey, MatchKeyLength, true));
+    QVERIFY(!f.data.FindPrefix(core::Tran, matchKey, MatchKeyLength, true));
+
+    click(f.shown(), QStringLiteral("exit"));
+    QCOMPARE(f.shown(), p);
+    QVERIFY(child<QRadioButton>(p, QStringLiteral("level1"))->isChecked());
+    QListWidget* counties = child<QListWidget>(p, QStringLiteral("countyList"));
+    QVERIFY(counties->currentItem() && counties->currentItem()->text().startsWith(QStringLiteral("XYZ")));
+    QCOMPARE(items(child<QListWidget>(p, QStringLiteral("memberList"))), members);
+    QVERIFY(!child<QGroupBox>(p, QStringLiteral("memberBox"))->isHidden());
 }
 
 void TestShootingWindow::panelsAndReportScreens()
@@ -266,9 +333,22 @@ void TestShootingWindow::panelsAndReportScreens()
                                                           {"resultsItem", "resultsPanel"},
                                                           {"viaGroupsItem", "groupEntryPanel"},
                                                           {"viaCountiesItem", "countyEntryPanel"}};
+    const std::map<QString, QString> headings{
+        {"eventsPanel", "Events"},
+        {"groupsPanel", "Groups (Creation and Member Entry)..."},
+        {"addMemberPanel", "Add 4H Member..."},
+        {"matchesPanel", "Match(es)..."},
+        {"teamTypesPanel", "Define Team Types..."},
+        {"fillTeamPanel", "Fill Team..."},
+        {"scoringPanel", "Scoring..."},
+        {"awardsPanel", "Awards..."},
+        {"resultsPanel", "Results..."},
+        {"groupEntryPanel", "Group Contestant / Event Assignment...   (Via Groups)"},
+        {"countyEntryPanel", "Contestant / Event Assignment...  (Via Counties)"}};
     for (const auto& [name, panel] : panels) {
         f.item(name)->trigger();
         QCOMPARE(f.shown()->objectName(), QString::fromLatin1(panel));
+        QCOMPARE(child<QLabel>(f.shown(), QStringLiteral("heading"))->text(), headings.at(QString::fromLatin1(panel)));
     }
     // The entry list's county selection returns to county entry, the team information's to Fill Team.
     click(f.shown(), QStringLiteral("printList"));
@@ -385,6 +465,8 @@ void TestShootingWindow::eventSavedAndReadBack()
     QVERIFY(save->hasFocus());
     QTest::keyClick(save, Qt::Key_Return);
     QVERIFY(f.env.dialogs.shown.isEmpty());
+    // The focus leaves the closed Save for "Enter New Event", not for "Delete Event" beside it.
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("enterNewEvent"));
     QCOMPARE(items(child<QListWidget>(p, QStringLiteral("eventList"))), QStringList{"05  Air Rifle"});
     QCOMPARE(f.field(core::Even, "05", EvenField::Name), QStringLiteral("Air Rifle"));
     QCOMPARE(f.field(core::Even, "05", EvenField::MaxTeamMembers), QStringLiteral("4"));

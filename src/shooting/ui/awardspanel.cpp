@@ -10,6 +10,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -118,6 +119,11 @@ AwardsPanel::AwardsPanel(core::Program& program, const Match& match, QWidget* pa
     layout->addLayout(columns, 1);
     layout->addLayout(returnRow);
 
+    // Tab after the title goes on to saving it, never to "New", which would throw it away.
+    setTabOrder(m_title, m_save);
+    setTabOrder(m_save, m_delete);
+    setTabOrder(m_delete, m_return);
+    m_title->installEventFilter(this);
     core::EnterMovesFocus::install(this);
     core::EnterMovesFocus::setNext(m_title, [this]() -> QWidget* { return m_return; });
     core::LeaveCheck::attach(m_title, {}, [this](const QString& text) {
@@ -153,6 +159,17 @@ AwardsPanel::AwardsPanel(core::Program& program, const Match& match, QWidget* pa
     connect(m_save, &QPushButton::clicked, this, &AwardsPanel::save);
     connect(m_delete, &QPushButton::clicked, this, &AwardsPanel::deleteAward);
     connect(m_return, &QPushButton::clicked, this, &AwardsPanel::exitRequested);
+}
+
+bool AwardsPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    // Tab leaves the title: its mark is set first, so "Create / Save" is open to take the focus.
+    if (watched == m_title && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab && !m_title->text().isEmpty()) {
+        m_titleMark = true;
+        updateSave();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void AwardsPanel::open()

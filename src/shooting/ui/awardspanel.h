@@ -42,6 +42,9 @@ signals:
     void matchChanged();
     void exitRequested();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void fillSpecial();
     // "New": no award chosen, levels unticked, title empty, no marks; the events stay as chosen.

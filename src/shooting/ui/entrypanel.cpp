@@ -213,14 +213,38 @@ void EntryPanel::open()
 
 bool EntryPanel::leave()
 {
-    if (!guardsUnsaved() || !m_unsaved)
+    if (!guardsUnsaved() || !m_unsaved) {
+        abandonCurrent();
         return true;
+    }
     Dialogs::beepOnce();
     if (!Dialogs::confirm(leaveUnsavedQuestion()))
         return false;
+    abandonCurrent();
+    return true;
+}
+
+void EntryPanel::abandonCurrent()
+{
+    // Clicking a member made its entrant and translation; left unsaved, they go again, or the
+    // match would keep an entrant without events.
+    if (m_unsaved && !m_contestId.isEmpty() && (m_madeEntrant || m_madeTranslation)) {
+        core::DataMaster& data = m_program.data();
+        if (m_madeEntrant && m_madeTranslation)
+            DeleteEntrant(data, m_match.key, m_contestId, m_memberKey);
+        else if (m_madeEntrant)
+            data.DeleteRecord(core::Memb, EntrantKey(m_match.key, m_contestId));
+        else
+            data.DeleteRecord(core::Tran, TranslationKey(m_match.key, m_memberKey));
+        const int row = memberRow(m_memberKey);
+        if (row >= 0 && m_madeTranslation)
+            if (QListWidgetItem* idLine = m_contestIds->item(row))
+                idLine->setText(QString());
+        m_members->clearSelection();
+        emit matchChanged();
+    }
     m_unsaved = false;
     dropCurrent();
-    return true;
 }
 
 bool EntryPanel::refuseSwitch()
@@ -233,6 +257,7 @@ bool EntryPanel::refuseSwitch()
 
 void EntryPanel::dropCurrent()
 {
+    m_madeEntrant = m_madeTranslation = false;
     m_memberKey.clear();
     m_contestId.clear();
     m_member = Member();
@@ -256,8 +281,7 @@ void EntryPanel::chooseLevel(int level)
         return;
     }
     m_level = level;
-    m_unsaved = false;
-    dropCurrent();
+    abandonCurrent();
     m_sourceCode.clear();
     m_sourceName.clear();
     m_sourceList->clear();
@@ -287,10 +311,8 @@ void EntryPanel::chooseSource(QListWidgetItem* item)
                 m_sourceList->setCurrentRow(i);
         return;
     }
-    if (code != m_sourceCode) {
-        m_unsaved = false;
-        dropCurrent();
-    }
+    if (code != m_sourceCode)
+        abandonCurrent();
     m_sourceCode = code;
     m_sourceName = line.mid(CountyOrGroupCodeLength + 1);
     listMembers(true);
@@ -354,6 +376,14 @@ void EntryPanel::selectMember(QListWidgetItem* item)
         return;
     }
     core::DataMaster& data = m_program.data();
+    // The group screen asks nothing when another member is clicked: the one left unsaved goes.
+    if (!guardsUnsaved())
+        abandonCurrent();
+    // What the click adds, so that leaving the member unsaved can take it away again.
+    const bool hadTranslation = data.FindRecord(core::Tran, TranslationKey(m_match.key, memberKey));
+    const QString knownEntrant =
+        hadTranslation ? EntrantKey(m_match.key, data.ReadField(core::Tran, TranField::ContestId)) : QString();
+    const bool hadEntrant = hadTranslation && data.FindRecord(core::Memb, knownEntrant);
     const std::optional<QString> contestId = AssignContestId(data, m_match.key, memberKey, m_level);
     if (!contestId) {
         Dialogs::refuse(ContestIdsFullMessage(m_level));
@@ -369,6 +399,8 @@ void EntryPanel::selectMember(QListWidgetItem* item)
         data.WriteField(core::Memb, MembField::Grade, member.grade);
     }
     m_unsaved = true;
+    m_madeTranslation = !hadTranslation;
+    m_madeEntrant = !hadEntrant || knownEntrant != EntrantKey(m_match.key, *contestId);
     m_memberKey = memberKey;
     m_contestId = *contestId;
     m_member = member;

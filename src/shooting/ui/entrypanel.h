@@ -95,6 +95,9 @@ private:
     void removeEntrant(QListWidgetItem* item);
     void save();
     void dropCurrent();
+    // Drops the member being entered; an entrant or translation its click made and no Save
+    // kept is deleted.
+    void abandonCurrent();
     int memberRow(const QString& memberKey) const;
 
     core::Program& m_program;
@@ -107,6 +110,9 @@ private:
     QString m_memberKey;
     QString m_contestId;
     Member m_member;
+    // Selecting the member added its Memb or Tran record.
+    bool m_madeEntrant = false;
+    bool m_madeTranslation = false;
 
     std::array<QRadioButton*, LevelCount + 1> m_levels{};
     QButtonGroup* m_levelGroup;

@@ -295,6 +295,8 @@ void EventsPanel::save()
         data.WriteField(core::Even, EvenField::scoreName(n), QString());
     refreshList();
     load(m_code); // the names show as stored, without gaps
+    // Save is closed now; the focus must not fall through to "Delete Event" beside it.
+    m_enterNew->setFocus(Qt::OtherFocusReason);
 }
 
 void EventsPanel::enterNew()

@@ -34,6 +34,11 @@ QString MatchesPanel::noLevelMessage()
     return QStringLiteral("You must select at least one level for the match!");
 }
 
+QString MatchesPanel::noEventMessage()
+{
+    return QStringLiteral("You must select at least one event for the match!");
+}
+
 QString MatchesPanel::deleteQuestion()
 {
     return QStringLiteral("Confirm deleting match? (Note deleting match removes Match, Team Types, Contestants, "
@@ -259,6 +264,8 @@ void MatchesPanel::listMatches()
 {
     resetPanel();
     fillList();
+    // The boxes no longer show the current match: nothing may be done to it unseen.
+    emit matchListed();
 }
 
 void MatchesPanel::fillList()
@@ -289,12 +296,16 @@ void MatchesPanel::enterNewMatch()
 
 void MatchesPanel::selectMatch(QListWidgetItem* item)
 {
-    if (!item)
-        return;
+    if (item)
+        showMatch(item->text().left(MatchKeyLength));
+}
+
+bool MatchesPanel::showMatch(const QString& key)
+{
     core::DataMaster& data = m_program.data();
     Match chosen;
-    if (!ReadMatch(data, item->text().left(MatchKeyLength), chosen))
-        return;
+    if (!ReadMatch(data, key, chosen))
+        return false;
     {
         core::LeaveCheck::Pause pause;
         m_shownKey = chosen.key;
@@ -317,10 +328,14 @@ void MatchesPanel::selectMatch(QListWidgetItem* item)
         m_participantType = chosen.participantType == TeamsAndIndividuals ? TeamsAndIndividuals : IndividualsOnly;
         m_types->button(m_participantType)->setChecked(true);
     }
+    for (int i = 0; i < m_list->count(); ++i)
+        if (m_list->item(i)->text().startsWith(chosen.key))
+            m_list->setCurrentRow(i);
     m_match = chosen;
     m_save->setEnabled(true);
     m_delete->setEnabled(true);
     emit matchChanged();
+    return true;
 }
 
 void MatchesPanel::levelClicked(int level, bool used)
@@ -387,6 +402,11 @@ void MatchesPanel::save()
         Dialogs::refuse(noLevelMessage());
         return;
     }
+    // A match without events has nothing to enter, score or award.
+    if (!anyEvent()) {
+        Dialogs::refuse(noEventMessage());
+        return;
+    }
     data.FindRecord(core::Matc, m_shownKey);
     data.WriteField(core::Matc, MatcField::Title, m_title->text());
     data.WriteField(core::Matc, MatcField::Date, m_date->text());
@@ -402,14 +422,14 @@ void MatchesPanel::save()
     }
     data.WriteFieldInt(core::Matc, MatcField::ParticipantType, m_participantType);
 
-    // The other screens work on the match as now stored, so their levels and events are the
-    // saved ones.
+    // The saved match stays shown and current, as stored: the next step needs no second click.
     const QString saved = m_shownKey;
-    if (saved == m_match.key)
-        ReadMatch(data, saved, m_match);
     resetPanel();
     fillList();
-    emit matchChanged();
+    if (!showMatch(saved)) {
+        m_match.clear();
+        emit matchChanged();
+    }
 }
 
 void MatchesPanel::deleteMatch()

@@ -33,10 +33,13 @@ public:
     bool leave();
 
     static QString noLevelMessage();
+    static QString noEventMessage();
     static QString deleteQuestion();
 
 signals:
     void matchChanged();
+    // "List Matches" cleared the boxes; the current match is no longer shown.
+    void matchListed();
     // The matches screen has no entry buttons; the entry screens reach each other by their own.
     void countyEntryRequested();
     void groupEntryRequested();
@@ -48,6 +51,8 @@ private:
     void fillList();
     void enterNewMatch();
     void selectMatch(QListWidgetItem* item);
+    // Shows the stored match in the boxes, selected in the list, and makes it current.
+    bool showMatch(const QString& key);
     void levelClicked(int level, bool used);
     void eventClicked();
     void setDefaults();

@@ -45,7 +45,7 @@ QString ScoringPanel::noContestantMessage()
 ScoringPanel::ScoringPanel(core::Program& program, const Match& match, QWidget* parent)
     : QWidget(parent), m_program(program), m_match(match)
 {
-    auto* heading = core::PanelHeading(QStringLiteral("Scoring"), this);
+    auto* heading = core::PanelHeading(QStringLiteral("Scoring..."), this);
 
     auto* eventBox = new QGroupBox(QStringLiteral("Match Events..."), this);
     auto* eventLayout = new QVBoxLayout(eventBox);

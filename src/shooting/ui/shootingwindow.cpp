@@ -115,6 +115,11 @@ ShootingWindow::ShootingWindow(core::Screens& screens)
     // Selecting a match sets its menus from what it holds alone.
     connect(m_matches, &MatchesPanel::matchChanged, this, [this] {
         m_entryOpenedFor.clear();
+        m_matchListed = false;
+        matchChanged();
+    });
+    connect(m_matches, &MatchesPanel::matchListed, this, [this] {
+        m_matchListed = true;
         matchChanged();
     });
     connect(m_teamTypes, &TeamTypesPanel::matchChanged, this, &ShootingWindow::matchChanged);
@@ -131,11 +136,13 @@ ShootingWindow::ShootingWindow(core::Screens& screens)
     connect(m_awards, &AwardsPanel::matchChanged, this, &ShootingWindow::matchChanged);
     connect(m_awards, &AwardsPanel::exitRequested, this, &ShootingWindow::showPicture);
     connect(m_results, &ResultsPanel::exitRequested, this, &ShootingWindow::showPicture);
+    // Back to the screen that asked for the report, as it was left: its level, county and
+    // lists stay chosen.
     connect(m_countySelection, &CountySelectionPanel::exitRequested, this, [this](int report) {
         if (report == TeamInformationReport)
-            openPanel(m_fillTeam, [this] { m_fillTeam->open(); });
-        else
-            showCountyEntry();
+            openPanel(m_fillTeam, [] {});
+        else if (program().supportDataPresent)
+            openPanel(m_countyEntry, [] {});
     });
     matchChanged();
 }
@@ -205,7 +212,8 @@ void ShootingWindow::matchChanged()
 {
     core::DataMaster& data = program().data();
     MatchMenuNeeds needs{NoMatchNeed(), NoMatchNeed(), NoMatchNeed(), NoMatchNeed(), NoMatchNeed()};
-    if (!m_match.key.isEmpty() && data.FindRecord(core::Matc, m_match.key))
+    // After "List Matches" the match screen shows no match: the steps wait for one to be chosen.
+    if (!m_matchListed && !m_match.key.isEmpty() && data.FindRecord(core::Matc, m_match.key))
         needs = MenuNeedsFor(m_match.participantType, ReadMatchPresence(data, m_match.key));
     setItemNeed(m_defineTeamTypesItem, needs.defineTeamTypes);
     // A saved or selected team type opens entry for its match until the match is selected again.

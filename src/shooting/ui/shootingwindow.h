@@ -86,6 +86,8 @@ private:
     CountySelectionPanel* m_countySelection;
     // The match whose team types opened contestant entry before it had an entrant.
     QString m_entryOpenedFor;
+    // "List Matches" was pressed and no match chosen since.
+    bool m_matchListed = false;
     QAction* m_viaCountiesItem = nullptr;
     QAction* m_addMemberItem = nullptr;
     QAction* m_defineTeamTypesItem = nullptr;
