@@ -1,5 +1,7 @@
 #include "archive/backupwriter.h"
 
+#include "archive/backupparser.h"
+
 #include "platform/windows1252.h"
 #include "core/datamaster.h"
 #include "core/edition.h"
@@ -11,6 +13,8 @@
 #include "platform/keyedtable.h"
 
 #include <QSaveFile>
+
+#include <array>
 
 namespace archive {
 
@@ -24,6 +28,27 @@ void appendPiece(QByteArray& line, const QByteArray& text)
 {
     line.append(char(text.size() + 32));
     line.append(text);
+}
+
+// A raw line break would end the record line, so a value that holds one goes into a piece of
+// its own form: marker, flag, field, length in characters, then the text with "\\", "\r" and
+// "\n" for backslash, CR and LF.
+void appendEscapedPiece(QByteArray& line, int field, const QByteArray& text)
+{
+    line.append(char(255));
+    line.append(char(BackupParser::EscapedFlag));
+    line.append(char(field + 32));
+    line.append(char(text.size() + 32));
+    for (const char c : text) {
+        if (c == '\\')
+            line.append("\\\\", 2);
+        else if (c == '\r')
+            line.append("\\r", 2);
+        else if (c == '\n')
+            line.append("\\n", 2);
+        else
+            line.append(c);
+    }
 }
 
 // The part of a value that goes into a piece: its first characters up to the longest piece (a
@@ -92,6 +117,11 @@ void BackupWriter::appendRecordLine(QByteArray& line, int table, const QStringLi
         const QByteArray text = Windows1252::encode(pieceText(values[i]));
         if (text.isEmpty() && i > 0)
             continue;
+        if (text.contains('\r') || text.contains('\n')) {
+            appendEscapedPiece(line, i, text);
+            previous = i;
+            continue;
+        }
         if (i != previous + 1) {
             line.append(char(255));
             line.append(char(i + 32));
@@ -158,11 +188,9 @@ bool BackupWriter::WriteBackup(const QString& folder, int mode)
     if (haveDate)
         m_data.WriteField(core::Parm, core::ParmField::Value, stamp);
 
-    QByteArray out = headerLine(now);
-    for (int s = 1; s <= SectionCount; ++s)
-        if (m_sections.test(std::size_t(s)))
-            out += sectionLine(s);
-
+    QByteArray out;
+    std::array<int, 31> written;
+    written.fill(-1);
     int counter = 0;
     try {
         for (int s = 1; s <= SectionCount; ++s) {
@@ -170,6 +198,8 @@ bool BackupWriter::WriteBackup(const QString& folder, int mode)
                 continue;
             const int t = sectionTable(s);
             const int fields = backedUpFields(m_data, t);
+            int& lines = written[std::size_t(t)];
+            lines = 0;
             if (fields < 1)
                 continue;
             const QString where = core::slotDescription(t) + QStringLiteral(", key ");
@@ -198,6 +228,7 @@ bool BackupWriter::WriteBackup(const QString& folder, int mode)
                     }
                 }
                 appendRecordLine(out, t, values);
+                ++lines;
             }
         }
     } catch (const platform::StorageError&) {
@@ -205,6 +236,16 @@ bool BackupWriter::WriteBackup(const QString& folder, int mode)
         restoreDate();
         throw;
     }
+
+    // The marker goes first and last: the restore reads it to know that no record line holds a
+    // raw line break, and its counts show how many records a file cut short has lost.
+    const QByteArray marker = BackupParser::markerLine(written);
+    QByteArray head = headerLine(now) + marker;
+    for (int s = 1; s <= SectionCount; ++s)
+        if (m_sections.test(std::size_t(s)))
+            head += sectionLine(s);
+    out.prepend(head);
+    out.append(marker);
 
     if (file.write(out) != out.size() || !file.commit()) {
         const QString why = file.errorString();

@@ -14,6 +14,8 @@
 #include <QFile>
 
 #include <array>
+#include <bitset>
+#include <vector>
 
 namespace archive {
 
@@ -104,13 +106,18 @@ bool Restorer::OpenRestoreFile()
     }
 
     BackupLine line;
+    const bool marked = parser.escapedBreaks();
+    bool recordsBegun = false;
     while (parser.next(line)) {
         if (line.kind == BackupLine::Empty)
             continue;
         ++m_lineCount;
-        if (line.kind != BackupLine::Section)
+        recordsBegun = recordsBegun || (marked && line.kind == BackupLine::Record);
+        // Table 0 is the marker line, no data section. This version writes the sections before
+        // the records, so in its files a blank among the records begins none.
+        if (line.kind != BackupLine::Section || recordsBegun || line.table == 0)
             continue;
-        if (line.table >= 0 && line.table <= 30)
+        if (line.table >= 1 && line.table <= 30)
             m_tables.set(std::size_t(line.table));
         m_sectionNames.append(Windows1252::decode(line.raw.size() > 2 ? line.raw.sliced(2) : QByteArrayView()));
     }
@@ -118,6 +125,45 @@ bool Restorer::OpenRestoreFile()
         onProgress(0, m_lineCount);
     return true;
 }
+
+namespace {
+enum LineStatus { Skip, Corrupt, Damaged, Candidate };
+
+QString decodePiece(const BackupPiece& piece)
+{
+    return piece.escaped ? Windows1252::decode(BackupParser::unescape(piece.text)) : Windows1252::decode(piece.text);
+}
+
+// Tables and keys stand in ascending order in a file of this version, as the writer scans them
+// (keys read back from the file hold no character beyond the basic plane, so QString order is
+// the tables' order). A whole line out of that order is a piece of a damaged line that happens
+// to read as a record: it is counted, not written. A line must follow the last line kept and
+// come before the next whole line (or, unless it follows damage, the one after that), so one
+// stray line cannot push out its intact neighbours.
+void keepInOrder(const std::vector<BackupLine>& lines, const std::vector<QString>& keys, std::vector<LineStatus>& status)
+{
+    const auto before = [&](std::size_t a, std::size_t b) {
+        return lines[a].table != lines[b].table ? lines[a].table < lines[b].table : keys[a] < keys[b];
+    };
+    std::vector<std::size_t> candidates;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (status[i] == Candidate)
+            candidates.push_back(i);
+    std::size_t kept = lines.size(); // none yet
+    for (std::size_t c = 0; c < candidates.size(); ++c) {
+        const std::size_t i = candidates[c];
+        const BackupLine* previous = i > 0 ? &lines[i - 1] : nullptr;
+        const bool suspect = previous && (previous->damaged || previous->kind == BackupLine::Corrupt || !previous->crlf);
+        bool ok = kept == lines.size() || before(kept, i);
+        if (ok && c + 1 < candidates.size() && !before(i, candidates[c + 1]))
+            ok = !suspect && (c + 2 >= candidates.size() || before(i, candidates[c + 2]));
+        if (ok)
+            kept = i;
+        else
+            status[i] = Corrupt;
+    }
+}
+} // namespace
 
 void Restorer::integrityError(int table, int lineNumber, const QByteArrayView& raw)
 {
@@ -155,55 +201,113 @@ bool Restorer::RestoreFile(bool withProgress)
             return false;
     }
 
+    const bool marked = parser.escapedBreaks();
+    // The whole file is read first: a record line is weighed against the lines that follow it.
+    std::vector<BackupLine> lines;
+    std::bitset<31> sections;
+    {
+        bool recordsBegun = false;
+        BackupLine line;
+        while (parser.next(line)) {
+            if (line.kind == BackupLine::Empty)
+                continue;
+            // This version writes the sections before the records; a blank later on begins none.
+            if (line.kind == BackupLine::Record && marked)
+                recordsBegun = true;
+            else if (line.kind == BackupLine::Section && !recordsBegun && line.table >= 1 && line.table <= 30)
+                sections.set(std::size_t(line.table));
+            lines.push_back(std::move(line));
+        }
+    }
+
+    std::vector<LineStatus> status(lines.size(), Skip);
+    std::vector<QString> keys(lines.size());
     // "Delta" of each table, looked up once; -2 until then.
     std::array<int, 31> delta;
     delta.fill(-2);
+    bool recordsBegun = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const BackupLine& line = lines[i];
+        const int t = line.table;
+        if (line.kind == BackupLine::Section) {
+            // In a file of this version a section line among the records (but the closing
+            // marker) is damage.
+            if (marked && recordsBegun && t != 0)
+                status[i] = Corrupt;
+            continue;
+        }
+        recordsBegun = recordsBegun || line.kind == BackupLine::Record;
+        // A table that did not open cannot take records, nor can one the file names no section for.
+        if (line.kind == BackupLine::Corrupt || !m_data.slot(t).table.isOpen() ||
+            (sections.any() && !sections.test(std::size_t(t)))) {
+            status[i] = Corrupt;
+            continue;
+        }
+        if (delta[t] == -2)
+            delta[t] = m_data.FieldIndex(t, QStringLiteral("Delta"));
+        bool intact = !line.damaged;
+        for (std::size_t p = 1; intact && p < line.pieces.size(); ++p)
+            intact = line.pieces[p].field < delta[t];
+        status[i] = intact ? Candidate : Damaged;
+        if (intact)
+            keys[i] = decodePiece(line.pieces.front());
+    }
+    if (marked)
+        keepInOrder(lines, keys, status);
+
     core::DataMaster::Batch batch(m_data);
     std::vector<std::pair<int, QString>> fields;
+    std::array<int, 31> restored{};
+    int integrityErrors = 0;
     int previousTable = 0;
     const int maximum = std::max(m_lineCount, 1);
-    BackupLine line;
-    while (parser.next(line)) {
-        if (line.kind == BackupLine::Empty)
-            continue;
-        ++lineNumber;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const BackupLine& line = lines[i];
+        lineNumber = int(i) + 2;
         if (withProgress && onProgress)
             onProgress(std::min(lineNumber, maximum), maximum);
-        if (line.kind == BackupLine::Section)
+        if (status[i] == Skip)
             continue;
-        const int t = line.table;
-        // A table that did not open cannot take records; its lines count as corrupt.
-        if (line.kind == BackupLine::Corrupt || !m_data.slot(t).table.isOpen()) {
+        if (status[i] == Corrupt) {
             ++m_corruptLines;
             continue;
         }
+        const int t = line.table;
         if (t != previousTable) {
             if (withProgress)
                 label(core::slotDescription(t));
             previousTable = t;
         }
-        if (delta[t] == -2)
-            delta[t] = m_data.FieldIndex(t, QStringLiteral("Delta"));
-        const int d = delta[t];
-        const QString key = Windows1252::decode(line.pieces.front().text);
-        bool intact = !line.damaged;
-        for (std::size_t i = 1; intact && i < line.pieces.size(); ++i)
-            intact = line.pieces[i].field < d;
-        if (!intact) {
-            // A length that ran into the next line is damage the file cannot explain away.
-            if (line.overran)
-                ++m_corruptLines;
+        if (status[i] == Damaged) {
             // Nothing of the line has been written, so a record it would have updated keeps
             // what it held before: removing it would lose good data on a merging restore.
+            ++integrityErrors;
             integrityError(t, lineNumber, line.raw);
             continue;
         }
         fields.clear();
-        for (std::size_t i = 1; i < line.pieces.size(); ++i)
-            fields.emplace_back(line.pieces[i].field, Windows1252::decode(line.pieces[i].text));
-        m_data.MergeRecord(t, key, fields);
+        for (std::size_t p = 1; p < line.pieces.size(); ++p)
+            fields.emplace_back(line.pieces[p].field, decodePiece(line.pieces[p]));
+        m_data.MergeRecord(t, keys[i], fields);
+        ++restored[std::size_t(t)];
     }
     batch.commit();
+
+    // Lines lost with no trace (a file cut short at a line end) still count: the marker says
+    // how many records each table had.
+    const std::array<int, 31>& written = parser.recordCounts();
+    int missing = 0;
+    for (std::size_t t = 1; t < written.size(); ++t)
+        missing += std::max(0, written[t] - restored[t]);
+    if (marked && missing > m_corruptLines + integrityErrors) {
+        const int unreported = missing - m_corruptLines - integrityErrors;
+        m_corruptLines += unreported;
+        Dialogs::warning(QStringLiteral("The restore file is damaged or incomplete: ") + QString::number(missing) +
+                         (missing == 1 ? QStringLiteral(" record") : QStringLiteral(" records")) +
+                         QStringLiteral(" of the backup could not be read and ") +
+                         (missing == 1 ? QStringLiteral("was") : QStringLiteral("were")) +
+                         QStringLiteral(" not restored."));
+    }
     return true;
 }
 

@@ -101,6 +101,9 @@ QByteArray chars(int table, const char* text = "")
     return QByteArray(1, char(table + 32)) + text;
 }
 
+// What this version writes after the header (here without record counts).
+const QByteArray markerLine = "  Line breaks escaped\r\n";
+
 const QString warnOlder = QStringLiteral(
     "The date of the restore/refresh data is OLDER than the date of the last data backup.  If you continue you risk "
     "losing your most current  data changes.");
@@ -171,8 +174,21 @@ void TestArchive::recordLine_data()
     QTest::newRow("windows-1252 bytes") << 3 << QStringList{QString::fromUtf8("M€1"), QString::fromUtf8("Ñÿ")}
                                         << chars(3) + bytes({35}) + bytes({'M', 0x80, '1'}) + bytes({34, 0xD1, 0xFF}) +
                                                "\r\n";
-    QTest::newRow("line break kept in value") << 15 << QStringList{"Q", "a\r\nb"}
-                                              << chars(15) + bytes({33}) + "Q" + bytes({36}) + "a\r\nb\r\n";
+    // A value with a line break goes into an escaped piece: marker, 31, field + 32, length + 32.
+    QTest::newRow("line break escaped") << 15 << QStringList{"Q", "a\r\nb", "c"}
+                                        << chars(15) + bytes({33}) + "Q" + bytes({255, 31, 33, 36}) + "a\\r\\nb" +
+                                               bytes({33}) + "c\r\n";
+    QTest::newRow("lone CR and LF, backslash") << 15 << QStringList{"Q", "", "\\\r", "\n"}
+                                               << chars(15) + bytes({33}) + "Q" + bytes({255, 31, 34, 34}) +
+                                                      "\\\\\\r" + bytes({255, 31, 35, 33}) + "\\n\r\n";
+    QTest::newRow("backslash without a break stays plain")
+        << 15 << QStringList{"Q", "a\\b"} << chars(15) + bytes({33}) + "Q" + bytes({35}) + "a\\b\r\n";
+    QTest::newRow("line break in the key") << 9 << QStringList{"T\n1", "A"}
+                                           << chars(9) + bytes({255, 31, 32, 35}) + "T\\n1" + bytes({33}) + "A\r\n";
+    QTest::newRow("escaped piece cut to 222 characters")
+        << 15 << QStringList{"Q", QString(300, QLatin1Char('\n'))}
+        << chars(15) + bytes({33}) + "Q" + bytes({255, 31, 33, 254}) + QByteArray(222, '\\').replace("\\", "\\n") +
+               "\r\n";
 }
 
 void TestArchive::recordLine()
@@ -198,9 +214,12 @@ void TestArchive::singleSectionBackup()
     writer.onProgress = [&](int value, int) { progress << value; };
     QVERIFY(writer.WriteBackup(QStringLiteral("C:\\"), BackupWriter::ScreenMode));
 
+    // The marker line (table 0) opens and closes the file and counts the record lines.
+    const QByteArray marker = "  Line breaks escaped, records 12=2\r\n";
     const QByteArray expected = core::Edition::stateName().toLatin1() +
-                                "-08-083- Marvolen Data Backup as of 12/10/2026  9:30:15 AM\r\n" + " ,JC Scores\r\n" +
-                                ",\"S1" + bytes({255, 34, 34}) + "ST\r\n" + ",\"S2!7" + bytes({255, 37, 34}) + "44\r\n";
+                                "-08-083- Marvolen Data Backup as of 12/10/2026  9:30:15 AM\r\n" + marker +
+                                " ,JC Scores\r\n" + ",\"S1" + bytes({255, 34, 34}) + "ST\r\n" + ",\"S2!7" +
+                                bytes({255, 37, 34}) + "44\r\n" + marker;
     QCOMPARE(f.read(QStringLiteral("C:\\mvBack.Txt")), expected);
     QCOMPARE(progress, (QList<int>{0, 1, 2}));
     QVERIFY(f.env.dialogs.shown.isEmpty());
@@ -241,7 +260,7 @@ void TestArchive::versionChangeBackup()
     const QList<QByteArray> lines = f.read(QStringLiteral("C:\\MVBack.txt")).split('\n');
     QList<QByteArray> sections;
     for (const QByteArray& l : lines)
-        if (l.startsWith(' '))
+        if (l.startsWith(' ') && !l.startsWith("  "))
             sections << l.chopped(1);
     QCOMPARE(sections.size(), 12);
     QCOMPARE(sections.first(), QByteArray(" \"System"));
@@ -453,7 +472,8 @@ void TestArchive::multiLineValuesAndDamagedLengths()
     writer.setSections(only14);
     QVERIFY(writer.WriteBackup(QStringLiteral("C:\\"), 1));
     QByteArray file = f.read(QStringLiteral("C:\\mvBack.Txt"));
-    QVERIFY(file.contains(question.toLatin1()));
+    QVERIFY(file.contains("Which breed?\\r\\n1. Angus\\r\\n2. Hereford"));
+    QVERIFY(!file.contains("\n1. Angus"));
 
     f.data().DeleteAllRecords(core::Ques, false);
     // A line whose last length runs past the end of the file follows the good ones.
@@ -466,11 +486,12 @@ void TestArchive::multiLineValuesAndDamagedLengths()
     QCOMPARE(f.field(core::Ques, QStringLiteral("Q0002"), 8), QStringLiteral("plain"));
     QVERIFY(!f.data().FindRecord(core::Ques, QStringLiteral("Q0003")));
     QCOMPARE(f.env.dialogs.shown.size(), 1);
-    QVERIFY(f.env.dialogs.last().startsWith(QStringLiteral("Restore Data Integrity Error!  [Questions]  [5]")));
+    QVERIFY(f.env.dialogs.last().startsWith(QStringLiteral("Restore Data Integrity Error!  [Questions]  [7]")));
 }
 
 void TestArchive::damagedLengthDoesNotSwallowNextLine_data()
 {
+    QTest::addColumn<bool>("marked"); // written by this version: no raw line break inside a record
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QStringList>("teams");
     QTest::addColumn<QString>("t02");
@@ -478,33 +499,48 @@ void TestArchive::damagedLengthDoesNotSwallowNextLine_data()
     QTest::addColumn<int>("integrityLine"); // 0: no message
     const QByteArray rest = chars(9, "#T02!C\"DD") + "\r\n" + chars(9, "#T03!E") + "\r\n";
     const QStringList later{"T02", "T03"};
-    QTest::newRow("length 1 made 12") << chars(9, "#T01,A!B") + "\r\n" + rest << later << "C" << 1 << 3;
+    // Header, marker, two section lines: the body begins on line 5.
+    QTest::newRow("length 1 made 12") << true << chars(9, "#T01,A!B") + "\r\n" + rest << later << "C" << 0 << 5;
     QTest::newRow("length 1 made 5, ending in the next line")
-        << chars(9, "#T01%A!B") + "\r\n" + rest << later << "C" << 1 << 3;
-    QTest::newRow("marker piece") << chars(9, "#T01!A") + bytes({255, 35, 40}) + "B\r\n" + rest << later << "C" << 1
-                                  << 3;
-    QTest::newRow("lone LF") << chars(9, "#T01+A!B") + "\n" + rest << later << "C" << 1 << 3;
+        << true << chars(9, "#T01%A!B") + "\r\n" + rest << later << "C" << 0 << 5;
+    QTest::newRow("marker piece") << true << chars(9, "#T01!A") + bytes({255, 35, 40}) + "B\r\n" + rest << later << "C"
+                                  << 0 << 5;
+    QTest::newRow("lone LF") << true << chars(9, "#T01+A!B") + "\n" + rest << later << "C" << 0 << 5;
     QTest::newRow("into a later table")
-        << chars(9, "#T01!A!B") + "\r\n" + chars(9, "#T02!C,DD") + "\r\n" + chars(10, "#C01!X") + "\r\n"
-        << QStringList{"T01"} << "<missing>" << 1 << 4;
-    QTest::newRow("key length, no key to remove") << chars(9, "+T01!A!B") + "\r\n" + rest << later << "C" << 1 << 0;
-    // A line break inside a value, followed by what could be a record line only out of key
-    // order, stays in the value.
-    QTest::newRow("value with a break before an earlier key")
+        << true << chars(9, "#T01!A!B") + "\r\n" + chars(9, "#T02!C,DD") + "\r\n" + chars(10, "#C01!X") + "\r\n"
+        << QStringList{"T01"} << "<missing>" << 0 << 6;
+    QTest::newRow("key length, no key to remove") << true << chars(9, "+T01!A!B") + "\r\n" + rest << later << "C" << 1
+                                                  << 0;
+    // A whole line out of key order is a stray piece of another line: counted, not written.
+    QTest::newRow("line out of key order")
+        << true << chars(9, "#T02!C") + "\r\n" + chars(9, "#T01!X") + "\r\n" + chars(9, "#T03!E") + "\r\n" << later
+        << "C" << 1 << 0;
+    QTest::newRow("table without a section line")
+        << true << chars(9, "#T02!C") + "\r\n" + chars(17, "#E01!X") + "\r\n" + chars(9, "#T03!E") + "\r\n" << later
+        << "C" << 1 << 0;
+    // Files of earlier versions may hold raw line breaks in values (header, two sections: the
+    // body begins on line 4). Pieces that add up across a break make one record.
+    QTest::newRow("earlier version: pieces add up over a break")
+        << false << chars(9, "#T01,A!B") + "\r\n" + rest << QStringList{"T01", "T03"} << "<missing>" << 0 << 0;
+    QTest::newRow("earlier version: value with a break before an earlier key")
+        << false
         << chars(9, "#T01!A") + "\r\n" + chars(9, "#T02(x") + "\r\n" + chars(9, "#T01") + "\r\n" + chars(9, "#T03!E") +
                "\r\n"
         << QStringList{"T01", "T02", "T03"} << "x\r\n)#T01" << 0 << 0;
+    QTest::newRow("earlier version: pieces that do not add up end at the first break")
+        << false << chars(9, "#T01") + bytes({255, 35, 60}) + "AB\r\n" + rest << later << "C" << 0 << 4;
 }
 
 void TestArchive::damagedLengthDoesNotSwallowNextLine()
 {
+    QFETCH(bool, marked);
     QFETCH(QByteArray, body);
     QFETCH(QStringList, teams);
     QFETCH(QString, t02);
     QFETCH(int, corrupt);
     QFETCH(int, integrityLine);
     Fixture f;
-    f.writeBackup(" )JC Teams\r\n" + body);
+    f.writeBackup((marked ? markerLine : QByteArray()) + " )JC Teams\r\n *JC Classes\r\n" + body);
     Restorer r = f.restorer();
     QVERIFY(r.RestoreFile(true));
     QStringList keys;
@@ -515,6 +551,7 @@ void TestArchive::damagedLengthDoesNotSwallowNextLine()
     QCOMPARE(f.field(core::Team, QStringLiteral("T03"), 1), teams.contains("T03") ? QStringLiteral("E") : "<missing>");
     if (body.contains("C01"))
         QCOMPARE(f.field(core::Clas, QStringLiteral("C01"), 1), QStringLiteral("X"));
+    QVERIFY(!f.data().FindRecord(core::Even, QStringLiteral("E01")));
     QCOMPARE(r.corruptLines(), corrupt);
     if (integrityLine == 0) {
         QVERIFY(f.env.dialogs.shown.isEmpty());
