@@ -48,16 +48,21 @@ QByteArray BackupParser::markerLine(const std::array<int, 31>& counts)
 
 bool BackupParser::readMarker(QByteArrayView line)
 {
-    // A section line of table 0: no data section, and no clear touches it.
-    if (line.size() < 2 || line[0] != ' ' || line[1] != ' ' || !line.sliced(2).startsWith(markerText))
+    // A section line of table 0: no data section, and no clear touches it. Earlier versions
+    // never wrote one, so even a damaged copy tells how the file was written.
+    if (line.size() < 2 || line[0] != ' ' || line[1] != ' ')
         return false;
-    // The counts are taken only when the whole list reads; a damaged copy gives none.
-    QByteArrayView rest = line.sliced(2 + qsizetype(sizeof markerText) - 1);
+    // The counts are taken only from a copy that reads whole.
+    QByteArrayView rest = line.sliced(2);
+    if (!rest.startsWith(markerText))
+        return true;
+    rest = rest.sliced(qsizetype(sizeof markerText) - 1);
     if (!rest.startsWith(countsText))
         return true;
     rest = rest.sliced(qsizetype(sizeof countsText) - 1);
     std::array<int, 31> counts;
     counts.fill(-1);
+    int previous = 0;
     for (const QByteArrayView token : QByteArray(rest.toByteArray()).split(' ')) {
         if (token.isEmpty())
             continue;
@@ -65,11 +70,12 @@ bool BackupParser::readMarker(QByteArrayView line)
         bool okTable = false, okCount = false;
         const int t = eq > 0 ? token.first(eq).toInt(&okTable) : 0;
         const int n = eq > 0 ? token.sliced(eq + 1).toInt(&okCount) : 0;
-        if (!okTable || !okCount || t < 1 || t > 30 || n < 0 || counts[std::size_t(t)] >= 0)
+        if (!okTable || !okCount || t <= previous || t > 30 || n < 0)
             return true;
         counts[std::size_t(t)] = n;
+        previous = t;
     }
-    // Two copies that disagree: the larger count, so that no missing record goes unreported.
+    // Copies that disagree: the larger count, so that no missing record goes unreported.
     for (std::size_t t = 1; t < counts.size(); ++t)
         m_counts[t] = std::max(m_counts[t], counts[t]);
     return true;
@@ -80,17 +86,22 @@ QByteArrayView BackupParser::headerLine()
     const qsizetype end = lineBreakAt(0);
     m_pos = afterBreak(end);
     m_counts.fill(-1);
-    // The marker stands right after the header and ends the file, so a file cut short or
-    // damaged at one end still shows how it was written.
-    const bool first = readMarker(m_file.sliced(m_pos, lineBreakAt(m_pos) - m_pos));
+    // The marker is written after the header, after the section lines and as the last line, so
+    // a file cut short or damaged in one place still shows how it was written and what it held.
+    m_escaped = false;
+    for (qsizetype at = m_pos; at < m_file.size() && (byte(at) == Blank || isBreak(at));) {
+        const qsizetype lineEnd = lineBreakAt(at);
+        m_escaped = readMarker(m_file.sliced(at, lineEnd - at)) || m_escaped;
+        at = afterBreak(lineEnd);
+    }
     qsizetype last = m_file.size();
     while (last > m_pos && isBreak(last - 1))
         --last;
     qsizetype begin = last;
     while (begin > m_pos && !isBreak(begin - 1))
         --begin;
-    const bool second = begin > m_pos && readMarker(m_file.sliced(begin, last - begin));
-    m_escaped = first || second;
+    if (begin > m_pos)
+        m_escaped = readMarker(m_file.sliced(begin, last - begin)) || m_escaped;
     return m_file.first(end);
 }
 

@@ -237,13 +237,15 @@ bool BackupWriter::WriteBackup(const QString& folder, int mode)
         throw;
     }
 
-    // The marker goes first and last: the restore reads it to know that no record line holds a
-    // raw line break, and its counts show how many records a file cut short has lost.
+    // The marker tells the restore that no record line holds a raw line break, and its counts
+    // how many records a damaged file has lost. Three copies: before and after the section lines
+    // and at the end, so that damage in one place leaves one whole.
     const QByteArray marker = BackupParser::markerLine(written);
     QByteArray head = headerLine(now) + marker;
     for (int s = 1; s <= SectionCount; ++s)
         if (m_sections.test(std::size_t(s)))
             head += sectionLine(s);
+    head += marker;
     out.prepend(head);
     out.append(marker);
 

@@ -13,7 +13,9 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <array>
+#include <numeric>
 #include <bitset>
 #include <vector>
 
@@ -42,6 +44,47 @@ int dateNumber(const QString& month, const QString& rest)
     const QString year = blank < 0 ? text : text.left(blank);
     const QString digits = year + twoDigits(month) + twoDigits(day);
     return digits.size() <= 9 ? core::ToIntOrZero(digits) : 0;
+}
+
+// The lines after the header, empty ones left out.
+std::vector<BackupLine> readLines(BackupParser& parser)
+{
+    std::vector<BackupLine> lines;
+    BackupLine line;
+    while (parser.next(line))
+        if (line.kind != BackupLine::Empty)
+            lines.push_back(std::move(line));
+    return lines;
+}
+
+// Which lines are the file's data sections (table 1..30). Table 0 is the marker, no section.
+// This version writes all sections after the first marker and closes them with a second one,
+// so in its files a blank-led line among the records begins none; a stray record line among
+// the sections does not end them. Earlier files: every section line counts, as ever.
+std::vector<bool> sectionLines(const std::vector<BackupLine>& lines, bool marked)
+{
+    std::vector<bool> section(lines.size(), false);
+    std::size_t end = lines.size();
+    if (marked) {
+        std::size_t firstRecord = lines.size();
+        bool seen = false;
+        int others = 0;
+        for (std::size_t i = 0; i < lines.size() && others < 3; ++i) {
+            if (lines[i].kind != BackupLine::Section) {
+                firstRecord = std::min(firstRecord, i);
+                ++others;
+            } else if (lines[i].table != 0) {
+                seen = true;
+            } else if (seen) {
+                firstRecord = i; // the closing marker
+                break;
+            }
+        }
+        end = firstRecord;
+    }
+    for (std::size_t i = 0; i < end; ++i)
+        section[i] = lines[i].kind == BackupLine::Section && lines[i].table != 0;
+    return section;
 }
 } // namespace
 
@@ -105,18 +148,13 @@ bool Restorer::OpenRestoreFile()
             return false;
     }
 
-    BackupLine line;
-    const bool marked = parser.escapedBreaks();
-    bool recordsBegun = false;
-    while (parser.next(line)) {
-        if (line.kind == BackupLine::Empty)
+    const std::vector<BackupLine> lines = readLines(parser);
+    const std::vector<bool> section = sectionLines(lines, parser.escapedBreaks());
+    m_lineCount += int(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!section[i])
             continue;
-        ++m_lineCount;
-        recordsBegun = recordsBegun || (marked && line.kind == BackupLine::Record);
-        // Table 0 is the marker line, no data section. This version writes the sections before
-        // the records, so in its files a blank among the records begins none.
-        if (line.kind != BackupLine::Section || recordsBegun || line.table == 0)
-            continue;
+        const BackupLine& line = lines[i];
         if (line.table >= 1 && line.table <= 30)
             m_tables.set(std::size_t(line.table));
         m_sectionNames.append(Windows1252::decode(line.raw.size() > 2 ? line.raw.sliced(2) : QByteArrayView()));
@@ -136,32 +174,58 @@ QString decodePiece(const BackupPiece& piece)
 
 // Tables and keys stand in ascending order in a file of this version, as the writer scans them
 // (keys read back from the file hold no character beyond the basic plane, so QString order is
-// the tables' order). A whole line out of that order is a piece of a damaged line that happens
-// to read as a record: it is counted, not written. A line must follow the last line kept and
-// come before the next whole line (or, unless it follows damage, the one after that), so one
-// stray line cannot push out its intact neighbours.
+// the tables' order). A whole line out of that order is a stray: a copied line, or a piece of a
+// damaged line that happens to read as a record. The lines kept are the heaviest ascending run,
+// a line right after damage or a lone line break weighing less than others, the earlier line
+// winning a tie; the rest are counted, not written. So a stray line never pushes out intact ones.
 void keepInOrder(const std::vector<BackupLine>& lines, const std::vector<QString>& keys, std::vector<LineStatus>& status)
 {
-    const auto before = [&](std::size_t a, std::size_t b) {
-        return lines[a].table != lines[b].table ? lines[a].table < lines[b].table : keys[a] < keys[b];
-    };
     std::vector<std::size_t> candidates;
     for (std::size_t i = 0; i < lines.size(); ++i)
         if (status[i] == Candidate)
             candidates.push_back(i);
-    std::size_t kept = lines.size(); // none yet
-    for (std::size_t c = 0; c < candidates.size(); ++c) {
-        const std::size_t i = candidates[c];
-        const BackupLine* previous = i > 0 ? &lines[i - 1] : nullptr;
-        const bool suspect = previous && (previous->damaged || previous->kind == BackupLine::Corrupt || !previous->crlf);
-        bool ok = kept == lines.size() || before(kept, i);
-        if (ok && c + 1 < candidates.size() && !before(i, candidates[c + 1]))
-            ok = !suspect && (c + 2 >= candidates.size() || before(i, candidates[c + 2]));
-        if (ok)
-            kept = i;
-        else
-            status[i] = Corrupt;
+    const std::size_t n = candidates.size();
+    if (n < 2)
+        return;
+    const auto less = [&](std::size_t a, std::size_t b) {
+        return lines[a].table != lines[b].table ? lines[a].table < lines[b].table : keys[a] < keys[b];
+    };
+    // Rank of each candidate in key order; equal keys share one.
+    std::vector<std::size_t> sorted(n);
+    std::iota(sorted.begin(), sorted.end(), 0);
+    std::sort(sorted.begin(), sorted.end(),
+              [&](std::size_t a, std::size_t b) { return less(candidates[a], candidates[b]); });
+    std::vector<std::size_t> rank(n);
+    for (std::size_t k = 0, r = 0; k < n; ++k) {
+        if (k > 0 && less(candidates[sorted[k - 1]], candidates[sorted[k]]))
+            ++r;
+        rank[sorted[k]] = r + 1;
     }
+    // Heaviest strictly ascending run by a Fenwick tree of (weight, -position) maxima over ranks.
+    using Best = std::pair<long long, long long>; // weight, minus the position that ends it
+    const Best none{0, 1};
+    std::vector<Best> tree(n + 1, none);
+    std::vector<long long> previous(n, -1);
+    Best overall = none;
+    for (std::size_t c = 0; c < n; ++c) {
+        Best best = none;
+        for (std::size_t r = rank[c] - 1; r > 0; r -= r & (~r + 1))
+            best = std::max(best, tree[r]);
+        const std::size_t i = candidates[c];
+        const BackupLine* before = i > 0 ? &lines[i - 1] : nullptr;
+        const bool suspect = before && (before->damaged || before->kind == BackupLine::Corrupt || !before->crlf);
+        previous[c] = best == none ? -1 : -best.second;
+        const Best here{best.first + (suspect ? 1 : 2), -static_cast<long long>(c)};
+        overall = std::max(overall, here);
+        for (std::size_t r = rank[c]; r <= n; r += r & (~r + 1))
+            tree[r] = std::max(tree[r], here);
+    }
+    std::vector<bool> kept(n, false);
+    for (long long c = overall == none ? -1 : -overall.second; c >= 0; c = previous[std::size_t(c)])
+        kept[std::size_t(c)] = true;
+    for (std::size_t c = 0; c < n; ++c)
+        if (!kept[c])
+            status[candidates[c]] = Corrupt;
 }
 } // namespace
 
@@ -202,41 +266,29 @@ bool Restorer::RestoreFile(bool withProgress)
     }
 
     const bool marked = parser.escapedBreaks();
-    // The whole file is read first: a record line is weighed against the lines that follow it.
-    std::vector<BackupLine> lines;
+    // The whole file is read first: a record line is weighed against the lines around it.
+    const std::vector<BackupLine> lines = readLines(parser);
+    const std::vector<bool> section = sectionLines(lines, marked);
     std::bitset<31> sections;
-    {
-        bool recordsBegun = false;
-        BackupLine line;
-        while (parser.next(line)) {
-            if (line.kind == BackupLine::Empty)
-                continue;
-            // This version writes the sections before the records; a blank later on begins none.
-            if (line.kind == BackupLine::Record && marked)
-                recordsBegun = true;
-            else if (line.kind == BackupLine::Section && !recordsBegun && line.table >= 1 && line.table <= 30)
-                sections.set(std::size_t(line.table));
-            lines.push_back(std::move(line));
-        }
-    }
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (section[i] && lines[i].table <= 30)
+            sections.set(std::size_t(lines[i].table));
 
     std::vector<LineStatus> status(lines.size(), Skip);
     std::vector<QString> keys(lines.size());
     // "Delta" of each table, looked up once; -2 until then.
     std::array<int, 31> delta;
     delta.fill(-2);
-    bool recordsBegun = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const BackupLine& line = lines[i];
         const int t = line.table;
         if (line.kind == BackupLine::Section) {
-            // In a file of this version a section line among the records (but the closing
-            // marker) is damage.
-            if (marked && recordsBegun && t != 0)
+            // In a file of this version a blank-led line that begins no section (the marker
+            // copies aside) is damage.
+            if (marked && !section[i] && t != 0)
                 status[i] = Corrupt;
             continue;
         }
-        recordsBegun = recordsBegun || line.kind == BackupLine::Record;
         // A table that did not open cannot take records, nor can one the file names no section for.
         if (line.kind == BackupLine::Corrupt || !m_data.slot(t).table.isOpen() ||
             (sections.any() && !sections.test(std::size_t(t)))) {

@@ -11,7 +11,10 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include <algorithm>
+#include <array>
 #include <map>
+#include <numeric>
 
 using archive::BackupWriter;
 using archive::Restorer;
@@ -88,6 +91,80 @@ struct Fixture
     }
 };
 
+// Random data of a few tables for the round-trip and damage runs: values over every character
+// of the file's code page, many with line breaks of every kind, some that read like record lines.
+struct RandomData
+{
+    static constexpr int tables[] = {core::Team, core::Clas, core::Scor, core::Ques};
+    std::map<int, std::map<QString, QStringList>> records; // table -> key -> fields up to Delta
+
+    static QString anyText(QRandomGenerator& random, int length)
+    {
+        QString text;
+        for (int i = 0; i < length; ++i)
+            text += Windows1252::toUnicode(uchar(random.bounded(256)));
+        return text;
+    }
+
+    static QString value(QRandomGenerator& random, int table, const QString& laterKey, int maxLength)
+    {
+        static const QString breaks[] = {QStringLiteral("\r\n"), QStringLiteral("\r"), QStringLiteral("\n")};
+        QString text;
+        switch (random.bounded(6)) {
+        case 0: text = anyText(random, 1 + int(random.bounded(maxLength))); break;
+        case 1: text = QStringLiteral("Value ") + QString::number(random.bounded(100000)); break;
+        case 2: // a multiple-choice question
+            text = QStringLiteral("Which of these breeds") + breaks[random.bounded(3)] + QStringLiteral("is polled?") +
+                   breaks[random.bounded(3)] + QStringLiteral("b) no") + breaks[random.bounded(3)] +
+                   QStringLiteral("4) Holstein");
+            break;
+        case 3: // a break, then what reads as a record line of a later key
+            text = breaks[random.bounded(3)] +
+                   Windows1252::decode(BackupWriter::recordLine(table, {laterKey, QStringLiteral("x")}).chopped(2));
+            break;
+        default: // random text with breaks of every kind and backslashes inside
+            for (int n = 1 + int(random.bounded(4)); n > 0; --n)
+                text += anyText(random, int(random.bounded(12))) + breaks[random.bounded(3)] +
+                        (random.bounded(3) == 0 ? QStringLiteral("\\") : QString());
+            break;
+        }
+        return text.left(maxLength).isEmpty() ? QStringLiteral("v") : text.left(maxLength);
+    }
+
+    void fill(Fixture& f, QRandomGenerator& random, int perTable)
+    {
+        records.clear();
+        for (const int t : tables) {
+            f.data().DeleteAllRecords(t, false);
+            const int delta = f.data().FieldIndex(t, QStringLiteral("Delta"));
+            while (int(records[t].size()) < perTable) {
+                QString key = random.bounded(3) == 0 ? value(random, t, QStringLiteral("~"), 30)
+                                                     : QStringLiteral("K%1").arg(random.bounded(1000), 3, 10, QChar(u'0'));
+                if (records[t].count(key))
+                    continue;
+                QStringList values(delta);
+                values[0] = key;
+                for (int n = int(random.bounded(5)); n >= 0; --n)
+                    values[1 + int(random.bounded(delta - 1))] =
+                        value(random, t, key + QStringLiteral("1"), BackupWriter::MaxPieceLength);
+                f.data().AddRecord(t, key);
+                for (int i = 1; i < delta; ++i)
+                    if (!values[i].isEmpty())
+                        f.data().WriteField(t, i, values[i]);
+                records[t][key] = values;
+            }
+        }
+    }
+
+    static archive::SectionSet sections()
+    {
+        archive::SectionSet set;
+        for (const int t : tables)
+            set.set(std::size_t(archive::tableSection(t)));
+        return set;
+    }
+};
+
 QByteArray bytes(std::initializer_list<int> codes)
 {
     QByteArray b;
@@ -135,6 +212,8 @@ private slots:
     void damagedLengthDoesNotSwallowNextLine_data();
     void damagedLengthDoesNotSwallowNextLine();
     void roundTripEveryTable();
+    void randomRecordsRoundTrip();
+    void damagedBackupLosesOnlyReportedRecords();
     void unstorableTextIsReported();
     void damagedFilesNeverBreakTables();
 };
@@ -214,11 +293,12 @@ void TestArchive::singleSectionBackup()
     writer.onProgress = [&](int value, int) { progress << value; };
     QVERIFY(writer.WriteBackup(QStringLiteral("C:\\"), BackupWriter::ScreenMode));
 
-    // The marker line (table 0) opens and closes the file and counts the record lines.
+    // The marker line (table 0) stands around the section lines and at the end, and counts the
+    // record lines.
     const QByteArray marker = "  Line breaks escaped, records 12=2\r\n";
     const QByteArray expected = core::Edition::stateName().toLatin1() +
                                 "-08-083- Marvolen Data Backup as of 12/10/2026  9:30:15 AM\r\n" + marker +
-                                " ,JC Scores\r\n" + ",\"S1" + bytes({255, 34, 34}) + "ST\r\n" + ",\"S2!7" +
+                                " ,JC Scores\r\n" + marker + ",\"S1" + bytes({255, 34, 34}) + "ST\r\n" + ",\"S2!7" +
                                 bytes({255, 37, 34}) + "44\r\n" + marker;
     QCOMPARE(f.read(QStringLiteral("C:\\mvBack.Txt")), expected);
     QCOMPARE(progress, (QList<int>{0, 1, 2}));
@@ -486,7 +566,7 @@ void TestArchive::multiLineValuesAndDamagedLengths()
     QCOMPARE(f.field(core::Ques, QStringLiteral("Q0002"), 8), QStringLiteral("plain"));
     QVERIFY(!f.data().FindRecord(core::Ques, QStringLiteral("Q0003")));
     QCOMPARE(f.env.dialogs.shown.size(), 1);
-    QVERIFY(f.env.dialogs.last().startsWith(QStringLiteral("Restore Data Integrity Error!  [Questions]  [7]")));
+    QVERIFY(f.env.dialogs.last().startsWith(QStringLiteral("Restore Data Integrity Error!  [Questions]  [8]")));
 }
 
 void TestArchive::damagedLengthDoesNotSwallowNextLine_data()
@@ -608,6 +688,190 @@ void TestArchive::roundTripEveryTable()
     QVERIFY(f.env.dialogs.shown.isEmpty());
     for (const auto& [t, records] : before)
         QVERIFY2(f.records(t) == records, qPrintable(core::slotLabel(t)));
+}
+
+void TestArchive::randomRecordsRoundTrip()
+{
+    Fixture f;
+    QRandomGenerator random(1252);
+    RandomData data;
+    for (int round = 0; round < 4; ++round) {
+        data.fill(f, random, 40);
+        for (const auto& [t, records] : data.records) // the tables hold what the run compares with
+            QVERIFY(f.records(t) == records);
+        BackupWriter writer(f.data());
+        writer.setSections(RandomData::sections());
+        QVERIFY(writer.WriteBackup(QStringLiteral("C:\\"), 1));
+        const QByteArray file = f.read(QStringLiteral("C:\\mvBack.Txt"));
+        // Every line break in the file ends a line: header, two markers, sections, records.
+        QCOMPARE(file.count('\r'), file.count("\r\n"));
+        QCOMPARE(file.count('\n'), file.count("\r\n"));
+        QCOMPARE(file.count("\r\n"), 1 + 3 + 4 + 4 * 40);
+
+        Restorer r = f.restorer();
+        QVERIFY(r.OpenRestoreFile());
+        QCOMPARE(r.sectionNames(), (QStringList{"JC Teams", "JC Classes", "JC Scores", "QB Questions"}));
+        r.ClearCoveredTables(false);
+        QVERIFY(r.RestoreFile(true));
+        QCOMPARE(r.corruptLines(), 0);
+        QVERIFY2(f.env.dialogs.shown.isEmpty(), qPrintable(f.env.dialogs.last()));
+        for (const auto& [t, records] : data.records)
+            QVERIFY2(f.records(t) == records, qPrintable(core::slotLabel(t)));
+    }
+}
+
+// Damages backups of random records and restores them with a clear. An oracle that knows which
+// record lines are byte-intact counts: intact records lost or changed, records missing or
+// different beyond what the restore reported, and records whose key no original line had.
+// MARVOLEN_ARCHIVE_DAMAGE_ROUNDS sets the number of damaged files (a longer run for figures).
+void TestArchive::damagedBackupLosesOnlyReportedRecords()
+{
+    const int rounds = qEnvironmentVariableIsSet("MARVOLEN_ARCHIVE_DAMAGE_ROUNDS")
+                           ? qEnvironmentVariableIntValue("MARVOLEN_ARCHIVE_DAMAGE_ROUNDS")
+                           : 300;
+    Fixture f;
+    QRandomGenerator random(5000);
+    RandomData data;
+    struct Line
+    {
+        int table;
+        QString key;
+        qsizetype begin, end; // with its CR LF
+    };
+    std::vector<Line> lines;
+    QByteArray good, marker;
+    qsizetype bodyStart = 0;
+    int intactLost = 0, missingUnreported = 0, differentUnreported = 0, filesUnreported = 0, junk = 0;
+    int notRestored = 0, reportedTotal = 0, intactTotal = 0, lostWithoutCounts = 0;
+    for (int round = 0; round < rounds; ++round) {
+        if (round % 25 == 0) {
+            data.fill(f, random, 12);
+            BackupWriter writer(f.data());
+            writer.setSections(RandomData::sections());
+            QVERIFY(writer.WriteBackup(QStringLiteral("C:\\"), 1));
+            good = f.read(QStringLiteral("C:\\mvBack.Txt"));
+            bodyStart = good.indexOf("\r\n") + 2;
+            marker = good.mid(bodyStart, good.indexOf("\r\n", bodyStart) + 2 - bodyStart);
+            lines.clear();
+            for (const auto& [t, records] : data.records)
+                for (const auto& [key, values] : records) {
+                    const QByteArray line = BackupWriter::recordLine(t, values);
+                    const qsizetype at = good.indexOf(line);
+                    QVERIFY(at > 0);
+                    lines.push_back({t, key, at, at + line.size()});
+                }
+        }
+
+        // The damage; origin[i] is the place in `good` of the byte at i, -1 for a new one.
+        QByteArray bad = good;
+        std::vector<qsizetype> origin(std::size_t(good.size()));
+        std::iota(origin.begin(), origin.end(), 0);
+        const auto insert = [&](qsizetype at, const QByteArray& b) {
+            bad.insert(at, b);
+            origin.insert(origin.begin() + at, std::size_t(b.size()), -1);
+        };
+        for (int e = 0, edits = 1 + int(random.bounded(3)); e < edits && bad.size() > bodyStart; ++e) {
+            const qsizetype at = bodyStart + random.bounded(bad.size() - bodyStart);
+            switch (random.bounded(9)) {
+            case 0: bad[at] = char(random.bounded(256)); origin[std::size_t(at)] = -1; break;
+            case 1: insert(at, QByteArray(1, char(random.bounded(256)))); break;
+            case 2: {
+                const qsizetype n = std::min<qsizetype>(1 + random.bounded(20), bad.size() - at);
+                bad.remove(at, n);
+                origin.erase(origin.begin() + at, origin.begin() + at + n);
+                break;
+            }
+            case 3: insert(at, "\r"); break;
+            case 4: insert(at, "\n"); break;
+            case 5: insert(at, "\r\n"); break;
+            case 6: bad[at] = random.bounded(2) ? '\r' : '\n'; origin[std::size_t(at)] = -1; break;
+            case 7: bad.truncate(at); origin.resize(std::size_t(at)); break;
+            default: { // a line copied to another line start
+                const qsizetype from = bad.lastIndexOf('\n', at) + 1, to = bad.indexOf('\n', at);
+                if (to < 0)
+                    break;
+                const QByteArray copy = bad.mid(from, to + 1 - from);
+                insert(bad.lastIndexOf('\n', bodyStart + random.bounded(bad.size() - bodyStart)) + 1, copy);
+                break;
+            }
+            }
+        }
+        const auto intact = [&](const Line& l) {
+            const auto it = std::find(origin.begin(), origin.end(), l.begin);
+            if (it == origin.end() || it == origin.begin() || *(it - 1) != l.begin - 1)
+                return false;
+            const qsizetype j = it - origin.begin();
+            for (qsizetype k = 0; k < l.end - l.begin; ++k)
+                if (j + k >= qsizetype(origin.size()) || origin[std::size_t(j + k)] != l.begin + k)
+                    return false;
+            return true;
+        };
+
+        f.write(QStringLiteral("C:\\mvBack.Txt"), bad);
+        f.env.dialogs.clear();
+        std::array<int, 31> before{};
+        for (int t = core::Syst; t <= core::LastTable; ++t)
+            before[std::size_t(t)] = f.data().RecordCount(t);
+        Restorer r = f.restorer();
+        QVERIFY(r.OpenRestoreFile());
+        r.ClearCoveredTables(false);
+        for (const int t : RandomData::tables) // a damaged section line must not leave old records
+            f.data().DeleteAllRecords(t, false);
+        QVERIFY(r.RestoreFile(true));
+
+        int reported = r.corruptLines();
+        for (const QString& text : f.env.dialogs.texts())
+            reported += text.startsWith(QStringLiteral("Restore Data Integrity Error!")) ? 1 : 0;
+        std::map<int, std::map<QString, QStringList>> restored;
+        std::map<int, int> junkIn;
+        for (const int t : RandomData::tables) {
+            restored[t] = f.records(t);
+            for (const auto& [key, values] : restored[t])
+                junkIn[t] += data.records[t].count(key) ? 0 : 1;
+            junk += junkIn[t];
+        }
+        for (int t = core::Syst; t <= core::LastTable; ++t)
+            if (!restored.count(t))
+                junk += std::max(0, f.data().RecordCount(t) - before[std::size_t(t)]);
+        int missing = 0, different = 0;
+        std::map<int, int> missingIn;
+        for (const Line& l : lines) {
+            const auto it = restored[l.table].find(l.key);
+            const bool exact = it != restored[l.table].end() && it->second == data.records[l.table][l.key];
+            const bool whole = intact(l);
+            intactTotal += whole ? 1 : 0;
+            if (exact)
+                continue;
+            if (whole && ++intactLost <= 3)
+                qWarning() << "intact record lost in round" << round << core::slotLabel(l.table) << l.key;
+            ++(it == restored[l.table].end() ? missingIn[l.table] : different);
+        }
+        // A changed byte in a key that still reads whole brings the record back under another
+        // key: such a record counts as different, not missing.
+        for (const auto& [t, n] : missingIn) {
+            const int moved = std::min(n, junkIn[t]);
+            missing += n - moved;
+            different += moved;
+        }
+        // With every copy of the marker's counts cut off or damaged, the restore cannot know
+        // what the file held; those files are counted apart.
+        if (!bad.contains(QByteArray("\n" + marker))) {
+            lostWithoutCounts += std::max(0, missing - reported);
+            missing = std::min(missing, reported);
+        }
+        notRestored += missing + different;
+        reportedTotal += reported;
+        missingUnreported += std::max(0, missing - reported);
+        differentUnreported += std::max(0, missing + different - reported) - std::max(0, missing - reported);
+        filesUnreported += missing + different > reported ? 1 : 0;
+    }
+    qInfo("%d damaged files: %d intact record lines; %d records not restored exactly, %d reported; intact lost or "
+          "changed %d; missing beyond the report %d; different beyond the report %d; files with more lost than "
+          "reported %d; junk records %d; lost beyond the report where no marker copy was whole %d",
+          rounds, intactTotal, notRestored, reportedTotal, intactLost, missingUnreported, differentUnreported,
+          filesUnreported, junk, lostWithoutCounts);
+    QCOMPARE(intactLost, 0);
+    QCOMPARE(missingUnreported, 0);
 }
 
 void TestArchive::damagedFilesNeverBreakTables()
