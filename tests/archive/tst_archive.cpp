@@ -213,6 +213,8 @@ private slots:
     void damagedLengthDoesNotSwallowNextLine();
     void roundTripEveryTable();
     void randomRecordsRoundTrip();
+    void earlierFileWithLineBreaks();
+    void fileCutShortAtLineEnd();
     void damagedBackupLosesOnlyReportedRecords();
     void unstorableTextIsReported();
     void damagedFilesNeverBreakTables();
@@ -718,6 +720,48 @@ void TestArchive::randomRecordsRoundTrip()
         for (const auto& [t, records] : data.records)
             QVERIFY2(f.records(t) == records, qPrintable(core::slotLabel(t)));
     }
+}
+
+void TestArchive::earlierFileWithLineBreaks()
+{
+    // Written by an earlier version: a raw line break in a value, then a line that reads like a
+    // record of table 20, then a record of a later key. The pieces add up, so all is whole.
+    Fixture f;
+    const QByteArray value = "b) no\r\n4) Holstein";
+    f.writeBackup(" /QB Questions\r\n" + chars(15, "$Q001") + bytes({255, 40, int(value.size()) + 32}) + value +
+                  "\r\n" + chars(15, "$Q002!x") + "\r\n");
+    Restorer r = f.restorer();
+    QVERIFY(r.RestoreFile(true));
+    QCOMPARE(f.field(core::Ques, QStringLiteral("Q001"), 8), QString::fromLatin1(value));
+    QCOMPARE(f.field(core::Ques, QStringLiteral("Q002"), 1), QStringLiteral("x"));
+    QCOMPARE(f.data().RecordCount(core::Sstt), 0);
+    QCOMPARE(r.corruptLines(), 0);
+    QVERIFY(f.env.dialogs.shown.isEmpty());
+}
+
+void TestArchive::fileCutShortAtLineEnd()
+{
+    Fixture f;
+    for (const char* key : {"T01", "T02", "T03", "T04"})
+        f.add(core::Team, QString::fromLatin1(key), {{1, QStringLiteral("a\r\nb")}});
+    BackupWriter writer(f.data());
+    archive::SectionSet only8;
+    only8.set(8);
+    writer.setSections(only8);
+    QVERIFY(writer.WriteBackup(QStringLiteral("C:\\"), 1));
+    const QByteArray file = f.read(QStringLiteral("C:\\mvBack.Txt"));
+    // Cut after the second record: every line left is whole, two records are gone.
+    f.write(QStringLiteral("C:\\mvBack.Txt"), file.left(file.indexOf(chars(9, "#T03"))));
+    Restorer r = f.restorer();
+    QVERIFY(r.OpenRestoreFile());
+    r.ClearCoveredTables(false);
+    QVERIFY(r.RestoreFile(true));
+    QCOMPARE(f.records(core::Team).size(), std::size_t(2));
+    QCOMPARE(f.field(core::Team, QStringLiteral("T02"), 1), QStringLiteral("a\r\nb"));
+    QCOMPARE(r.corruptLines(), 2);
+    QCOMPARE(f.env.dialogs.texts(),
+             QStringList{QStringLiteral("The restore file is damaged or incomplete: 2 records of the backup could not "
+                                        "be read and were not restored.")});
 }
 
 // Damages backups of random records and restores them with a clear. An oracle that knows which
