@@ -159,6 +159,10 @@ bool Restorer::OpenRestoreFile()
             m_tables.set(std::size_t(line.table));
         m_sectionNames.append(Windows1252::decode(line.raw.size() > 2 ? line.raw.sliced(2) : QByteArrayView()));
     }
+    // The marker counts the tables too, so a damaged section line still leaves its table covered.
+    for (int t = 1; t <= 30; ++t)
+        if (parser.recordCounts()[std::size_t(t)] >= 0)
+            m_tables.set(std::size_t(t));
     if (onProgress)
         onProgress(0, m_lineCount);
     return true;
@@ -273,6 +277,9 @@ bool Restorer::RestoreFile(bool withProgress)
     for (std::size_t i = 0; i < lines.size(); ++i)
         if (section[i] && lines[i].table <= 30)
             sections.set(std::size_t(lines[i].table));
+    for (int t = 1; t <= 30; ++t)
+        if (parser.recordCounts()[std::size_t(t)] >= 0)
+            sections.set(std::size_t(t));
 
     std::vector<LineStatus> status(lines.size(), Skip);
     std::vector<QString> keys(lines.size());
