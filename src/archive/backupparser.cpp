@@ -1,6 +1,6 @@
 #include "archive/backupparser.h"
 
-#include <QList>
+#include <zlib.h>
 
 namespace archive {
 
@@ -8,6 +8,7 @@ namespace {
 constexpr uchar CR = 13, LF = 10, Blank = 32, Marker = 255, Backslash = '\\';
 constexpr char markerText[] = "Line breaks escaped";
 constexpr char countsText[] = ", records";
+constexpr char checksText[] = "Checks ";
 } // namespace
 
 bool BackupParser::isBreak(qsizetype at) const
@@ -32,66 +33,188 @@ qsizetype BackupParser::afterBreak(qsizetype at) const
     return at + 1;
 }
 
-QByteArray BackupParser::markerLine(const std::array<int, 31>& counts)
+namespace {
+constexpr char hexDigits[] = "0123456789abcdef";
+
+void appendHex(QByteArray& out, quint32 value)
 {
-    QByteArray line(" ");
-    line.append(char(Blank));
-    line.append(markerText);
-    line.append(countsText);
-    for (int t = 1; t <= 30; ++t)
-        if (counts[std::size_t(t)] >= 0)
-            line.append(' ').append(QByteArray::number(t)).append('=').append(
-                QByteArray::number(counts[std::size_t(t)]));
-    line.append("\r\n");
-    return line;
+    char text[8];
+    for (int i = 7; i >= 0; --i, value >>= 4)
+        text[i] = hexDigits[value & 15];
+    out.append(text, 8);
 }
 
-bool BackupParser::readMarker(QByteArrayView line)
+bool readHex(QByteArrayView text, quint32& value)
 {
-    // A section line of table 0: no data section, and no clear touches it. Earlier versions
-    // never wrote one, so even a damaged copy tells how the file was written.
-    if (line.size() < 2 || line[0] != ' ' || line[1] != ' ')
+    if (text.size() != 8)
         return false;
-    // The counts are taken only from a copy that reads whole.
-    QByteArrayView rest = line.sliced(2);
-    if (!rest.startsWith(markerText))
-        return true;
-    rest = rest.sliced(qsizetype(sizeof markerText) - 1);
-    if (!rest.startsWith(countsText))
-        return true;
-    rest = rest.sliced(qsizetype(sizeof countsText) - 1);
+    value = 0;
+    for (const char c : text) {
+        const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+        if (digit < 0)
+            return false;
+        value = value << 4 | quint32(digit);
+    }
+    return true;
+}
+
+// A non-negative decimal number without sign or leading zeros, as the writer puts it.
+bool readNumber(QByteArrayView text, int& value)
+{
+    if (text.isEmpty() || text.size() > 9 || (text.size() > 1 && text[0] == '0'))
+        return false;
+    value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+        value = value * 10 + (c - '0');
+    }
+    return true;
+}
+
+// A table-0 line: blank, blank, `text`, then a blank and the CRC-32 of all before it.
+QByteArray sealedLine(const QByteArray& text)
+{
+    QByteArray line("  ");
+    line.append(text);
+    const quint32 crc = BackupParser::lineCrc(line);
+    line.append(' ');
+    appendHex(line, crc);
+    return line.append("\r\n");
+}
+
+std::vector<QByteArrayView> tokens(QByteArrayView text)
+{
+    std::vector<QByteArrayView> list;
+    qsizetype from = 0;
+    for (qsizetype at; (at = text.indexOf(' ', from)) >= 0; from = at + 1)
+        list.push_back(text.sliced(from, at - from));
+    list.push_back(text.sliced(from));
+    return list;
+}
+} // namespace
+
+quint32 BackupParser::lineCrc(QByteArrayView line)
+{
+    return quint32(crc32_z(crc32_z(0, nullptr, 0), reinterpret_cast<const Bytef*>(line.data()), size_t(line.size())));
+}
+
+QByteArray BackupParser::markerLine(const std::array<int, 31>& counts)
+{
+    QByteArray text(markerText);
+    text.append(countsText);
+    for (int t = 1; t <= 30; ++t)
+        if (counts[std::size_t(t)] >= 0)
+            text.append(' ').append(QByteArray::number(t)).append('=').append(
+                QByteArray::number(counts[std::size_t(t)]));
+    return sealedLine(text);
+}
+
+QByteArray BackupParser::checkLines(int table, const std::vector<quint32>& crcs)
+{
+    const int total = int(crcs.size());
+    const int chunks = std::max(1, (total + ChecksPerLine - 1) / ChecksPerLine);
+    QByteArray lines;
+    for (int c = 0; c < chunks; ++c) {
+        QByteArray text = checksText;
+        text.append(QByteArray::number(table)).append(' ').append(QByteArray::number(c + 1)).append('/');
+        text.append(QByteArray::number(chunks)).append(' ').append(QByteArray::number(total));
+        const int end = std::min(total, (c + 1) * ChecksPerLine);
+        text.reserve(text.size() + 9 * (end - c * ChecksPerLine) + 16);
+        for (int i = c * ChecksPerLine; i < end; ++i) {
+            text.append(' ');
+            appendHex(text, crcs[std::size_t(i)]);
+        }
+        lines += sealedLine(text);
+    }
+    return lines;
+}
+
+bool BackupParser::readCounts(QByteArrayView text)
+{
+    if (!text.startsWith(markerText))
+        return false;
+    text = text.sliced(qsizetype(sizeof markerText) - 1);
+    if (!text.startsWith(countsText))
+        return false;
+    text = text.sliced(qsizetype(sizeof countsText) - 1);
+    if (!text.isEmpty() && !text.startsWith(' '))
+        return false;
     std::array<int, 31> counts;
     counts.fill(-1);
     int previous = 0;
-    for (const QByteArrayView token : QByteArray(rest.toByteArray()).split(' ')) {
-        if (token.isEmpty())
-            continue;
+    for (const QByteArrayView token : text.isEmpty() ? std::vector<QByteArrayView>() : tokens(text.sliced(1))) {
         const qsizetype eq = token.indexOf('=');
-        bool okTable = false, okCount = false;
-        const int t = eq > 0 ? token.first(eq).toInt(&okTable) : 0;
-        const int n = eq > 0 ? token.sliced(eq + 1).toInt(&okCount) : 0;
-        if (!okTable || !okCount || t <= previous || t > 30 || n < 0)
-            return true;
+        int t = 0, n = 0;
+        if (eq < 0 || !readNumber(token.first(eq), t) || !readNumber(token.sliced(eq + 1), n) || t <= previous || t > 30)
+            return false;
         counts[std::size_t(t)] = n;
         previous = t;
     }
-    // Copies that disagree: the larger count, so that no missing record goes unreported.
     for (std::size_t t = 1; t < counts.size(); ++t)
-        m_counts[t] = std::max(m_counts[t], counts[t]);
+        if (m_checks[t].total < 0)
+            m_checks[t].total = counts[t];
     return true;
+}
+
+bool BackupParser::readChecks(QByteArrayView text)
+{
+    if (!text.startsWith(checksText))
+        return false;
+    const std::vector<QByteArrayView> list = tokens(text.sliced(qsizetype(sizeof checksText) - 1));
+    int table = 0, chunk = 0, chunks = 0, total = 0;
+    const qsizetype slash = list.size() >= 3 ? list[1].indexOf('/') : -1;
+    if (slash < 0 || !readNumber(list[0], table) || !readNumber(list[1].first(slash), chunk) ||
+        !readNumber(list[1].sliced(slash + 1), chunks) || !readNumber(list[2], total))
+        return false;
+    const int first = (chunk - 1) * ChecksPerLine;
+    if (table < 1 || table > 30 || chunk < 1 || chunk > chunks ||
+        chunks != std::max(1, (total + ChecksPerLine - 1) / ChecksPerLine) ||
+        qsizetype(list.size()) - 3 != std::min(total - first, ChecksPerLine))
+        return false;
+    std::vector<quint32> crcs(list.size() - 3);
+    for (std::size_t i = 0; i < crcs.size(); ++i)
+        if (!readHex(list[i + 3], crcs[i]))
+            return false;
+    TableChecks& checks = m_checks[std::size_t(table)];
+    // The check lines are the record counts the writer meant; a marker copy only fills a gap.
+    checks.total = total;
+    checks.chunks = chunks;
+    checks.parts.try_emplace(chunk, std::move(crcs));
+    return true;
+}
+
+bool BackupParser::readSealed(QByteArrayView line)
+{
+    // Blank, blank, text, blank, 8 hex digits: the CRC-32 of all before that blank.
+    if (line.size() < 12 || line[0] != ' ' || line[1] != ' ' || line[line.size() - 9] != ' ')
+        return false;
+    quint32 seal = 0;
+    if (!readHex(line.last(8), seal) || lineCrc(line.chopped(9)) != seal)
+        return false;
+    const QByteArrayView text = line.sliced(2).chopped(9);
+    return readChecks(text) || readCounts(text);
 }
 
 QByteArrayView BackupParser::headerLine()
 {
     const qsizetype end = lineBreakAt(0);
     m_pos = afterBreak(end);
-    m_counts.fill(-1);
-    // The marker is written after the header, after the section lines and as the last line, so
-    // a file cut short or damaged in one place still shows how it was written and what it held.
-    m_escaped = false;
-    for (qsizetype at = m_pos; at < m_file.size() && (byte(at) == Blank || isBreak(at));) {
+    m_checks = {};
+    // Whole marker and check lines count wherever damage has put them: their seal vouches for
+    // them. Any line of table 0 after the header or at the end marks a file of this version,
+    // even a damaged one.
+    bool sealed = false;
+    for (qsizetype at = m_pos; at < m_file.size();) {
         const qsizetype lineEnd = lineBreakAt(at);
-        m_escaped = readMarker(m_file.sliced(at, lineEnd - at)) || m_escaped;
+        if (lineEnd - at >= 12 && byte(at) == Blank && byte(at + 1) == Blank)
+            sealed = readSealed(m_file.sliced(at, lineEnd - at)) || sealed;
+        at = lineEnd + 1;
+    }
+    m_escaped = sealed;
+    for (qsizetype at = m_pos; !m_escaped && at < m_file.size() && (byte(at) == Blank || isBreak(at));) {
+        const qsizetype lineEnd = lineBreakAt(at);
+        m_escaped = lineEnd - at >= 2 && byte(at + 1) == Blank;
         at = afterBreak(lineEnd);
     }
     qsizetype last = m_file.size();
@@ -100,8 +223,8 @@ QByteArrayView BackupParser::headerLine()
     qsizetype begin = last;
     while (begin > m_pos && !isBreak(begin - 1))
         --begin;
-    if (begin > m_pos)
-        m_escaped = readMarker(m_file.sliced(begin, last - begin)) || m_escaped;
+    if (last - begin >= 2 && byte(begin) == Blank && byte(begin + 1) == Blank)
+        m_escaped = true;
     return m_file.first(end);
 }
 
@@ -123,7 +246,6 @@ QByteArray BackupParser::unescape(QByteArrayView text)
 void BackupParser::endLine(BackupLine& line, qsizetype start, qsizetype end)
 {
     line.raw = m_file.sliced(start, end - start);
-    line.crlf = end + 1 < m_file.size() && byte(end) == CR && byte(end + 1) == LF;
     m_pos = afterBreak(end);
 }
 

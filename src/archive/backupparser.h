@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 
 #include <array>
+#include <map>
 #include <vector>
 
 namespace archive {
@@ -30,15 +31,26 @@ struct BackupLine
     QByteArrayView raw; // from the first character to the line end, without the line break
     std::vector<BackupPiece> pieces; // pieces[0] is the key of a record
     bool damaged = false;
-    bool crlf = false; // ended by CR LF, the only line break the writer puts between lines
+};
+
+// What the file says one table held, from its check lines and marker counts.
+struct TableChecks
+{
+    int total = -1; // record lines written; -1 when no whole line says
+    int chunks = 0; // check lines written for the table; 0 when none reads whole
+    std::map<int, std::vector<quint32>> parts; // chunk index -> CRC-32 of each record line
+    bool anyChecks() const { return !parts.empty(); }
+    bool complete() const { return chunks > 0 && int(parts.size()) == chunks; }
 };
 
 // Walks a backup file.
 //
-// Files of this version carry a marker line (table 0) after the header and as their last line.
-// Their writer never puts a raw line break inside a record: a value holding one is written as an
-// escaped piece. So every line break ends a line, and a line whose pieces do not end exactly at
-// it is damaged alone.
+// Files of this version carry lines of table 0: a marker with the record counts after the header
+// and as the last line, and check lines with the CRC-32 of every record line, once after the
+// section lines and once before the last line. Each such line ends with the CRC-32 of its own
+// text, so a damaged one is known and ignored. Their writer never puts a raw line break inside a
+// record: a value holding one is written as an escaped piece. So every line break ends a line,
+// and a line whose pieces do not end exactly at it is damaged alone.
 //
 // Older files may hold raw line breaks inside values. There a record follows its piece lengths
 // and ends where a piece ends at a line break; a record whose pieces do not add up is damaged and
@@ -55,14 +67,19 @@ public:
 
     // The file bears the marker: no raw line break inside a record.
     bool escapedBreaks() const { return m_escaped; }
-    // Record lines the writer wrote per table (-1: not known), from the marker line.
-    const std::array<int, 31>& recordCounts() const { return m_counts; }
+    // Per table, what the whole marker and check lines say (index 1..30).
+    const std::array<TableChecks, 31>& checks() const { return m_checks; }
 
     // The value of an escaped piece.
     static QByteArray unescape(QByteArrayView text);
-    // The marker line with its CR LF; `counts` as recordCounts().
+    // The marker line with its CR LF; `counts` per table, -1 for a table not in the file.
     static QByteArray markerLine(const std::array<int, 31>& counts);
+    // The check lines of one table, each with its CR LF; `crcs` of its record lines in order.
+    static QByteArray checkLines(int table, const std::vector<quint32>& crcs);
+    // The CRC-32 of a record line, without its line break.
+    static quint32 lineCrc(QByteArrayView line);
     static constexpr uchar EscapedFlag = 31;
+    static constexpr int ChecksPerLine = 2000;
 
 private:
     // A piece where one starts; `ok` false when none can start there.
@@ -84,13 +101,15 @@ private:
     void readRecord(BackupLine& line, qsizetype start);
     void readMarked(BackupLine& line, qsizetype start);
     void endLine(BackupLine& line, qsizetype start, qsizetype end);
-    // True when `line` is a marker line; its counts are merged into m_counts.
-    bool readMarker(QByteArrayView line);
+    // Takes what a whole marker or check line says into m_checks; false for any other line.
+    bool readSealed(QByteArrayView line);
+    bool readCounts(QByteArrayView text);
+    bool readChecks(QByteArrayView text);
 
     QByteArrayView m_file;
     qsizetype m_pos = 0;
     bool m_escaped = false;
-    std::array<int, 31> m_counts{};
+    std::array<TableChecks, 31> m_checks{};
 };
 
 } // namespace archive

@@ -15,6 +15,7 @@
 #include <QSaveFile>
 
 #include <array>
+#include <vector>
 
 namespace archive {
 
@@ -191,6 +192,7 @@ bool BackupWriter::WriteBackup(const QString& folder, int mode)
     QByteArray out;
     std::array<int, 31> written;
     written.fill(-1);
+    std::array<std::vector<quint32>, 31> crcs;
     int counter = 0;
     try {
         for (int s = 1; s <= SectionCount; ++s) {
@@ -227,7 +229,9 @@ bool BackupWriter::WriteBackup(const QString& folder, int mode)
                                   where + key + QStringLiteral(", field ") + m_data.FieldName(t, i));
                     }
                 }
+                const qsizetype begin = out.size();
                 appendRecordLine(out, t, values);
+                crcs[std::size_t(t)].push_back(BackupParser::lineCrc(QByteArrayView(out).sliced(begin, out.size() - begin - 2)));
                 ++lines;
             }
         }
@@ -237,16 +241,22 @@ bool BackupWriter::WriteBackup(const QString& folder, int mode)
         throw;
     }
 
-    // The marker tells the restore that no record line holds a raw line break, and its counts
-    // how many records a damaged file has lost. Three copies: before and after the section lines
-    // and at the end, so that damage in one place leaves one whole.
+    // The marker tells the restore that no record line holds a raw line break; the check lines
+    // let it write only record lines that are byte for byte what was written, and count the rest.
+    // The checks stand before the records, so a file cut short keeps them, and again at the end,
+    // so that damage in one place leaves one copy whole; the marker opens and closes the file.
     const QByteArray marker = BackupParser::markerLine(written);
+    QByteArray checks;
+    for (int t = 1; t <= 30; ++t)
+        if (written[std::size_t(t)] >= 0)
+            checks += BackupParser::checkLines(t, crcs[std::size_t(t)]);
     QByteArray head = headerLine(now) + marker;
     for (int s = 1; s <= SectionCount; ++s)
         if (m_sections.test(std::size_t(s)))
             head += sectionLine(s);
-    head += marker;
+    head += checks;
     out.prepend(head);
+    out.append(checks);
     out.append(marker);
 
     if (file.write(out) != out.size() || !file.commit()) {

@@ -15,7 +15,7 @@
 
 #include <algorithm>
 #include <array>
-#include <numeric>
+#include <unordered_map>
 #include <bitset>
 #include <vector>
 
@@ -159,9 +159,10 @@ bool Restorer::OpenRestoreFile()
             m_tables.set(std::size_t(line.table));
         m_sectionNames.append(Windows1252::decode(line.raw.size() > 2 ? line.raw.sliced(2) : QByteArrayView()));
     }
-    // The marker counts the tables too, so a damaged section line still leaves its table covered.
+    // Marker and check lines name the tables too, so a damaged section line still leaves its
+    // table covered.
     for (int t = 1; t <= 30; ++t)
-        if (parser.recordCounts()[std::size_t(t)] >= 0)
+        if (parser.checks()[std::size_t(t)].total >= 0)
             m_tables.set(std::size_t(t));
     if (onProgress)
         onProgress(0, m_lineCount);
@@ -169,68 +170,13 @@ bool Restorer::OpenRestoreFile()
 }
 
 namespace {
-enum LineStatus { Skip, Corrupt, Damaged, Candidate };
+enum LineStatus { Skip, Corrupt, Damaged, Refused, Whole };
 
 QString decodePiece(const BackupPiece& piece)
 {
     return piece.escaped ? Windows1252::decode(BackupParser::unescape(piece.text)) : Windows1252::decode(piece.text);
 }
 
-// Tables and keys stand in ascending order in a file of this version, as the writer scans them
-// (keys read back from the file hold no character beyond the basic plane, so QString order is
-// the tables' order). A whole line out of that order is a stray: a copied line, or a piece of a
-// damaged line that happens to read as a record. The lines kept are the heaviest ascending run,
-// a line right after damage or a lone line break weighing less than others, the earlier line
-// winning a tie; the rest are counted, not written. So a stray line never pushes out intact ones.
-void keepInOrder(const std::vector<BackupLine>& lines, const std::vector<QString>& keys, std::vector<LineStatus>& status)
-{
-    std::vector<std::size_t> candidates;
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        if (status[i] == Candidate)
-            candidates.push_back(i);
-    const std::size_t n = candidates.size();
-    if (n < 2)
-        return;
-    const auto less = [&](std::size_t a, std::size_t b) {
-        return lines[a].table != lines[b].table ? lines[a].table < lines[b].table : keys[a] < keys[b];
-    };
-    // Rank of each candidate in key order; equal keys share one.
-    std::vector<std::size_t> sorted(n);
-    std::iota(sorted.begin(), sorted.end(), 0);
-    std::sort(sorted.begin(), sorted.end(),
-              [&](std::size_t a, std::size_t b) { return less(candidates[a], candidates[b]); });
-    std::vector<std::size_t> rank(n);
-    for (std::size_t k = 0, r = 0; k < n; ++k) {
-        if (k > 0 && less(candidates[sorted[k - 1]], candidates[sorted[k]]))
-            ++r;
-        rank[sorted[k]] = r + 1;
-    }
-    // Heaviest strictly ascending run by a Fenwick tree of (weight, -position) maxima over ranks.
-    using Best = std::pair<long long, long long>; // weight, minus the position that ends it
-    const Best none{0, 1};
-    std::vector<Best> tree(n + 1, none);
-    std::vector<long long> previous(n, -1);
-    Best overall = none;
-    for (std::size_t c = 0; c < n; ++c) {
-        Best best = none;
-        for (std::size_t r = rank[c] - 1; r > 0; r -= r & (~r + 1))
-            best = std::max(best, tree[r]);
-        const std::size_t i = candidates[c];
-        const BackupLine* before = i > 0 ? &lines[i - 1] : nullptr;
-        const bool suspect = before && (before->damaged || before->kind == BackupLine::Corrupt || !before->crlf);
-        previous[c] = best == none ? -1 : -best.second;
-        const Best here{best.first + (suspect ? 1 : 2), -static_cast<long long>(c)};
-        overall = std::max(overall, here);
-        for (std::size_t r = rank[c]; r <= n; r += r & (~r + 1))
-            tree[r] = std::max(tree[r], here);
-    }
-    std::vector<bool> kept(n, false);
-    for (long long c = overall == none ? -1 : -overall.second; c >= 0; c = previous[std::size_t(c)])
-        kept[std::size_t(c)] = true;
-    for (std::size_t c = 0; c < n; ++c)
-        if (!kept[c])
-            status[candidates[c]] = Corrupt;
-}
 } // namespace
 
 void Restorer::integrityError(int table, int lineNumber, const QByteArrayView& raw)
@@ -270,19 +216,25 @@ bool Restorer::RestoreFile(bool withProgress)
     }
 
     const bool marked = parser.escapedBreaks();
-    // The whole file is read first: a record line is weighed against the lines around it.
+    const std::array<TableChecks, 31>& checks = parser.checks();
     const std::vector<BackupLine> lines = readLines(parser);
     const std::vector<bool> section = sectionLines(lines, marked);
     std::bitset<31> sections;
     for (std::size_t i = 0; i < lines.size(); ++i)
-        if (section[i] && lines[i].table <= 30)
+        if (section[i] && lines[i].table >= 1 && lines[i].table <= 30)
             sections.set(std::size_t(lines[i].table));
     for (int t = 1; t <= 30; ++t)
-        if (parser.recordCounts()[std::size_t(t)] >= 0)
+        if (checks[std::size_t(t)].total >= 0)
             sections.set(std::size_t(t));
+    // Record lines that a table's whole check lines still expect, each taken once: a line whose
+    // CRC-32 is not among them is damaged, a stray copy or a fragment, and is not written.
+    std::array<std::unordered_map<quint32, int>, 31> expected;
+    for (int t = 1; t <= 30; ++t)
+        for (const auto& [chunk, crcs] : checks[std::size_t(t)].parts)
+            for (const quint32 crc : crcs)
+                ++expected[std::size_t(t)][crc];
 
     std::vector<LineStatus> status(lines.size(), Skip);
-    std::vector<QString> keys(lines.size());
     // "Delta" of each table, looked up once; -2 until then.
     std::array<int, 31> delta;
     delta.fill(-2);
@@ -290,34 +242,37 @@ bool Restorer::RestoreFile(bool withProgress)
         const BackupLine& line = lines[i];
         const int t = line.table;
         if (line.kind == BackupLine::Section) {
-            // In a file of this version a blank-led line that begins no section (the marker
-            // copies aside) is damage.
+            // In a file of this version a blank-led line that begins no section (the lines of
+            // table 0 aside) is damage.
             if (marked && !section[i] && t != 0)
                 status[i] = Corrupt;
             continue;
         }
-        // A table that did not open cannot take records, nor can one the file names no section for.
+        // A table that did not open cannot take records, nor can one the file does not name.
         if (line.kind == BackupLine::Corrupt || !m_data.slot(t).table.isOpen() ||
-            (sections.any() && !sections.test(std::size_t(t)))) {
+            ((marked || sections.any()) && !sections.test(std::size_t(t)))) {
             status[i] = Corrupt;
             continue;
         }
+        if (marked && checks[std::size_t(t)].anyChecks()) {
+            const auto match = expected[std::size_t(t)].find(BackupParser::lineCrc(line.raw));
+            if (match == expected[std::size_t(t)].end() || match->second == 0 || line.damaged) {
+                status[i] = Corrupt;
+                continue;
+            }
+            --match->second;
+        }
         if (delta[t] == -2)
             delta[t] = m_data.FieldIndex(t, QStringLiteral("Delta"));
-        bool intact = !line.damaged;
-        for (std::size_t p = 1; intact && p < line.pieces.size(); ++p)
-            intact = line.pieces[p].field < delta[t];
-        status[i] = intact ? Candidate : Damaged;
-        if (intact)
-            keys[i] = decodePiece(line.pieces.front());
+        bool fits = true;
+        for (std::size_t p = 1; fits && p < line.pieces.size(); ++p)
+            fits = line.pieces[p].field < delta[t];
+        status[i] = line.damaged ? Damaged : fits ? Whole : Refused;
     }
-    if (marked)
-        keepInOrder(lines, keys, status);
 
     core::DataMaster::Batch batch(m_data);
     std::vector<std::pair<int, QString>> fields;
-    std::array<int, 31> restored{};
-    int integrityErrors = 0;
+    std::array<int, 31> restored{}, refused{};
     int previousTable = 0;
     const int maximum = std::max(m_lineCount, 1);
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -337,30 +292,30 @@ bool Restorer::RestoreFile(bool withProgress)
                 label(core::slotDescription(t));
             previousTable = t;
         }
-        if (status[i] == Damaged) {
+        if (status[i] != Whole) {
             // Nothing of the line has been written, so a record it would have updated keeps
             // what it held before: removing it would lose good data on a merging restore.
-            ++integrityErrors;
+            ++refused[std::size_t(t)];
             integrityError(t, lineNumber, line.raw);
             continue;
         }
         fields.clear();
         for (std::size_t p = 1; p < line.pieces.size(); ++p)
             fields.emplace_back(line.pieces[p].field, decodePiece(line.pieces[p]));
-        m_data.MergeRecord(t, keys[i], fields);
+        m_data.MergeRecord(t, decodePiece(line.pieces.front()), fields);
         ++restored[std::size_t(t)];
     }
     batch.commit();
 
-    // Lines lost with no trace (a file cut short at a line end) still count: the marker says
-    // how many records each table had.
-    const std::array<int, 31>& written = parser.recordCounts();
+    // Records the file held but lost (damaged lines, a file cut short) are counted from what its
+    // marker and check lines say each table held; records the integrity warning named are not
+    // lost from the file. The box counts at least as many, and the warning names the exact figure.
     int missing = 0;
-    for (std::size_t t = 1; t < written.size(); ++t)
-        missing += std::max(0, written[t] - restored[t]);
-    if (marked && missing > m_corruptLines + integrityErrors) {
-        const int unreported = missing - m_corruptLines - integrityErrors;
-        m_corruptLines += unreported;
+    for (std::size_t t = 1; t < checks.size(); ++t)
+        if (checks[t].total >= 0)
+            missing += std::max(0, checks[t].total - restored[t] - refused[t]);
+    if (marked && missing > 0) {
+        m_corruptLines = std::max(m_corruptLines, missing);
         Dialogs::warning(QStringLiteral("The restore file is damaged or incomplete: ") + QString::number(missing) +
                          (missing == 1 ? QStringLiteral(" record") : QStringLiteral(" records")) +
                          QStringLiteral(" of the backup could not be read and ") +

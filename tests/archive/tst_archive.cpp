@@ -295,13 +295,15 @@ void TestArchive::singleSectionBackup()
     writer.onProgress = [&](int value, int) { progress << value; };
     QVERIFY(writer.WriteBackup(QStringLiteral("C:\\"), BackupWriter::ScreenMode));
 
-    // The marker line (table 0) stands around the section lines and at the end, and counts the
-    // record lines.
-    const QByteArray marker = "  Line breaks escaped, records 12=2\r\n";
+    // Lines of table 0: the marker with the record counts opens and closes the file; the check
+    // lines, with the CRC-32 of each record line, stand before the records and again at the end.
+    // Each ends with the CRC-32 of its own text (values computed outside the program).
+    const QByteArray marker = "  Line breaks escaped, records 12=2 afa3a909\r\n";
+    const QByteArray checks = "  Checks 12 1/1 2 e2828edd acf45ed3 176a3a95\r\n";
     const QByteArray expected = core::Edition::stateName().toLatin1() +
                                 "-08-083- Marvolen Data Backup as of 12/10/2026  9:30:15 AM\r\n" + marker +
-                                " ,JC Scores\r\n" + marker + ",\"S1" + bytes({255, 34, 34}) + "ST\r\n" + ",\"S2!7" +
-                                bytes({255, 37, 34}) + "44\r\n" + marker;
+                                " ,JC Scores\r\n" + checks + ",\"S1" + bytes({255, 34, 34}) + "ST\r\n" + ",\"S2!7" +
+                                bytes({255, 37, 34}) + "44\r\n" + checks + marker;
     QCOMPARE(f.read(QStringLiteral("C:\\mvBack.Txt")), expected);
     QCOMPARE(progress, (QList<int>{0, 1, 2}));
     QVERIFY(f.env.dialogs.shown.isEmpty());
@@ -557,18 +559,30 @@ void TestArchive::multiLineValuesAndDamagedLengths()
     QVERIFY(file.contains("Which breed?\\r\\n1. Angus\\r\\n2. Hereford"));
     QVERIFY(!file.contains("\n1. Angus"));
 
-    f.data().DeleteAllRecords(core::Ques, false);
-    // A line whose last length runs past the end of the file follows the good ones.
-    f.write(QStringLiteral("C:\\mvBack.Txt"), file + chars(15, "&Q0003") + bytes({255, 40, 200}) + "cut");
-    Restorer r = f.restorer();
-    QVERIFY(r.RestoreFile(true));
-    QCOMPARE(f.field(core::Ques, QStringLiteral("Q0001"), 8), question);
-    QCOMPARE(f.field(core::Ques, QStringLiteral("Q0001"), 9), answer);
-    QCOMPARE(f.field(core::Ques, QStringLiteral("Q0001"), 10), QStringLiteral("\r"));
-    QCOMPARE(f.field(core::Ques, QStringLiteral("Q0002"), 8), QStringLiteral("plain"));
-    QVERIFY(!f.data().FindRecord(core::Ques, QStringLiteral("Q0003")));
-    QCOMPARE(f.env.dialogs.shown.size(), 1);
-    QVERIFY(f.env.dialogs.last().startsWith(QStringLiteral("Restore Data Integrity Error!  [Questions]  [8]")));
+    // A line whose last length runs past the end of the file follows the good ones. The checks
+    // do not know it: it is skipped and counted. Without the check lines it is read by its
+    // structure and its damage shown (header, marker, section, two records, marker: line 7).
+    QByteArray unchecked;
+    for (const QByteArray& l : file.split('\n'))
+        if (!l.isEmpty() && !l.startsWith("  Checks "))
+            unchecked += l + '\n';
+    for (const bool checked : {true, false}) {
+        f.data().DeleteAllRecords(core::Ques, false);
+        f.env.dialogs.clear();
+        f.write(QStringLiteral("C:\\mvBack.Txt"),
+                (checked ? file : unchecked) + chars(15, "&Q0003") + bytes({255, 40, 200}) + "cut");
+        Restorer r = f.restorer();
+        QVERIFY(r.RestoreFile(true));
+        QCOMPARE(f.field(core::Ques, QStringLiteral("Q0001"), 8), question);
+        QCOMPARE(f.field(core::Ques, QStringLiteral("Q0001"), 9), answer);
+        QCOMPARE(f.field(core::Ques, QStringLiteral("Q0001"), 10), QStringLiteral("\r"));
+        QCOMPARE(f.field(core::Ques, QStringLiteral("Q0002"), 8), QStringLiteral("plain"));
+        QVERIFY(!f.data().FindRecord(core::Ques, QStringLiteral("Q0003")));
+        QCOMPARE(r.corruptLines(), checked ? 1 : 0);
+        QCOMPARE(f.env.dialogs.shown.size(), checked ? 0 : 1);
+        if (!checked)
+            QVERIFY(f.env.dialogs.last().startsWith(QStringLiteral("Restore Data Integrity Error!  [Questions]  [7]")));
+    }
 }
 
 void TestArchive::damagedLengthDoesNotSwallowNextLine_data()
@@ -593,10 +607,10 @@ void TestArchive::damagedLengthDoesNotSwallowNextLine_data()
         << QStringList{"T01"} << "<missing>" << 0 << 6;
     QTest::newRow("key length, no key to remove") << true << chars(9, "+T01!A!B") + "\r\n" + rest << later << "C" << 1
                                                   << 0;
-    // A whole line out of key order is a stray piece of another line: counted, not written.
-    QTest::newRow("line out of key order")
-        << true << chars(9, "#T02!C") + "\r\n" + chars(9, "#T01!X") + "\r\n" + chars(9, "#T03!E") + "\r\n" << later
-        << "C" << 1 << 0;
+    // Without check lines a whole line is all there is to go by, in whatever order it stands.
+    QTest::newRow("line out of key order, no checks")
+        << true << chars(9, "#T02!C") + "\r\n" + chars(9, "#T01!X") + "\r\n" + chars(9, "#T03!E") + "\r\n"
+        << QStringList{"T01", "T02", "T03"} << "C" << 0 << 0;
     QTest::newRow("table without a section line")
         << true << chars(9, "#T02!C") + "\r\n" + chars(17, "#E01!X") + "\r\n" + chars(9, "#T03!E") + "\r\n" << later
         << "C" << 1 << 0;
@@ -705,10 +719,11 @@ void TestArchive::randomRecordsRoundTrip()
         writer.setSections(RandomData::sections());
         QVERIFY(writer.WriteBackup(QStringLiteral("C:\\"), 1));
         const QByteArray file = f.read(QStringLiteral("C:\\mvBack.Txt"));
-        // Every line break in the file ends a line: header, two markers, sections, records.
+        // Every line break in the file ends a line: header, two markers, sections, two copies of
+        // a check line per table, records.
         QCOMPARE(file.count('\r'), file.count("\r\n"));
         QCOMPARE(file.count('\n'), file.count("\r\n"));
-        QCOMPARE(file.count("\r\n"), 1 + 3 + 4 + 4 * 40);
+        QCOMPARE(file.count("\r\n"), 1 + 2 + 4 + 2 * 4 + 4 * 40);
 
         Restorer r = f.restorer();
         QVERIFY(r.OpenRestoreFile());
@@ -767,6 +782,8 @@ void TestArchive::fileCutShortAtLineEnd()
 // Damages backups of random records and restores them with a clear. An oracle that knows which
 // record lines are byte-intact counts: intact records lost or changed, records missing or
 // different beyond what the restore reported, and records whose key no original line had.
+// Files where a table's check lines survive in neither copy (or nothing says what the file held)
+// are counted apart: there the restore can only follow the structure of the lines.
 // MARVOLEN_ARCHIVE_DAMAGE_ROUNDS sets the number of damaged files (a longer run for figures).
 void TestArchive::damagedBackupLosesOnlyReportedRecords()
 {
@@ -783,10 +800,16 @@ void TestArchive::damagedBackupLosesOnlyReportedRecords()
         qsizetype begin, end; // with its CR LF
     };
     std::vector<Line> lines;
-    QByteArray good, marker;
+    QByteArray good;
+    std::map<int, QByteArray> checkLine; // table -> its check line (one per table here)
+    QList<QByteArray> countLines;        // marker and check lines: what tells the record counts
     qsizetype bodyStart = 0;
-    int intactLost = 0, missingUnreported = 0, differentUnreported = 0, filesUnreported = 0, junk = 0;
-    int notRestored = 0, reportedTotal = 0, intactTotal = 0, lostWithoutCounts = 0;
+    struct Figures
+    {
+        int files = 0, notRestored = 0, reported = 0, missingUnreported = 0, differentUnreported = 0,
+            filesUnreported = 0, junk = 0;
+    } checked, unchecked;
+    int intactLost = 0, intactTotal = 0, junkElsewhere = 0, inexactWarnings = 0, lostWithoutCounts = 0;
     for (int round = 0; round < rounds; ++round) {
         if (round % 25 == 0) {
             data.fill(f, random, 12);
@@ -795,7 +818,15 @@ void TestArchive::damagedBackupLosesOnlyReportedRecords()
             QVERIFY(writer.WriteBackup(QStringLiteral("C:\\"), 1));
             good = f.read(QStringLiteral("C:\\mvBack.Txt"));
             bodyStart = good.indexOf("\r\n") + 2;
-            marker = good.mid(bodyStart, good.indexOf("\r\n", bodyStart) + 2 - bodyStart);
+            checkLine.clear();
+            countLines.clear();
+            for (const QByteArray& l : good.split('\n'))
+                if (l.startsWith("  ")) {
+                    countLines << l.chopped(1);
+                    if (l.startsWith("  Checks "))
+                        checkLine[l.split(' ').value(3).toInt()] = l.chopped(1);
+                }
+            QCOMPARE(checkLine.size(), std::size(RandomData::tables));
             lines.clear();
             for (const auto& [t, records] : data.records)
                 for (const auto& [key, values] : records) {
@@ -863,20 +894,42 @@ void TestArchive::damagedBackupLosesOnlyReportedRecords()
             f.data().DeleteAllRecords(t, false);
         QVERIFY(r.RestoreFile(true));
 
-        int reported = r.corruptLines();
-        for (const QString& text : f.env.dialogs.texts())
-            reported += text.startsWith(QStringLiteral("Restore Data Integrity Error!")) ? 1 : 0;
+        // A line of table 0 survives when it still stands whole on a line of its own.
+        const auto survives = [&](const QByteArray& l) {
+            const QByteArray start = QByteArray("\n").append(l);
+            for (qsizetype at = bad.indexOf(start); at >= 0; at = bad.indexOf(start, at + 1)) {
+                const qsizetype end = at + 1 + l.size();
+                if (end == bad.size() || bad[end] == '\r' || bad[end] == '\n')
+                    return true;
+            }
+            return false;
+        };
+        bool allChecked = true;
+        for (const auto& [t, l] : checkLine)
+            allChecked = allChecked && survives(l);
+        const bool anyCounts = std::any_of(countLines.begin(), countLines.end(), survives);
+
+        int integrity = 0, warned = 0;
+        for (const QString& text : f.env.dialogs.texts()) {
+            integrity += text.startsWith(QStringLiteral("Restore Data Integrity Error!")) ? 1 : 0;
+            static const QString damaged = QStringLiteral("The restore file is damaged or incomplete: ");
+            if (text.startsWith(damaged))
+                warned = text.mid(damaged.size()).section(QLatin1Char(' '), 0, 0).toInt();
+        }
+        const int reported = std::max(warned, r.corruptLines()) + integrity;
         std::map<int, std::map<QString, QStringList>> restored;
         std::map<int, int> junkIn;
+        int junk = 0;
         for (const int t : RandomData::tables) {
             restored[t] = f.records(t);
             for (const auto& [key, values] : restored[t])
                 junkIn[t] += data.records[t].count(key) ? 0 : 1;
             junk += junkIn[t];
         }
+        // No table the file does not name ever takes a record.
         for (int t = core::Syst; t <= core::LastTable; ++t)
             if (!restored.count(t))
-                junk += std::max(0, f.data().RecordCount(t) - before[std::size_t(t)]);
+                junkElsewhere += std::max(0, f.data().RecordCount(t) - before[std::size_t(t)]);
         int missing = 0, different = 0;
         std::map<int, int> missingIn;
         for (const Line& l : lines) {
@@ -897,25 +950,37 @@ void TestArchive::damagedBackupLosesOnlyReportedRecords()
             missing += n - moved;
             different += moved;
         }
-        // With every copy of the marker's counts cut off or damaged, the restore cannot know
-        // what the file held; those files are counted apart.
-        if (!bad.contains(QByteArray("\n" + marker))) {
-            lostWithoutCounts += std::max(0, missing - reported);
-            missing = std::min(missing, reported);
+        if (!anyCounts) {
+            // Cut off before any line that says what the file held: nothing can tell.
+            lostWithoutCounts += std::max(0, missing + different - reported);
+            continue;
         }
-        notRestored += missing + different;
-        reportedTotal += reported;
-        missingUnreported += std::max(0, missing - reported);
-        differentUnreported += std::max(0, missing + different - reported) - std::max(0, missing - reported);
-        filesUnreported += missing + different > reported ? 1 : 0;
+        // With every table's checks, the warning names exactly the records not restored.
+        if (allChecked && warned != missing + different && ++inexactWarnings <= 3)
+            qWarning() << "round" << round << "warning says" << warned << "for" << missing + different;
+        Figures& figures = allChecked ? checked : unchecked;
+        ++figures.files;
+        figures.junk += junk;
+        figures.notRestored += missing + different;
+        figures.reported += reported;
+        figures.missingUnreported += std::max(0, missing - reported);
+        figures.differentUnreported += std::max(0, missing + different - reported) - std::max(0, missing - reported);
+        figures.filesUnreported += missing + different > reported ? 1 : 0;
     }
-    qInfo("%d damaged files: %d intact record lines; %d records not restored exactly, %d reported; intact lost or "
-          "changed %d; missing beyond the report %d; different beyond the report %d; files with more lost than "
-          "reported %d; junk records %d; lost beyond the report where no marker copy was whole %d",
-          rounds, intactTotal, notRestored, reportedTotal, intactLost, missingUnreported, differentUnreported,
-          filesUnreported, junk, lostWithoutCounts);
+    for (const auto& [name, figures] : {std::pair{"with checks", checked}, std::pair{"checks of a table lost", unchecked}})
+        qInfo("%s: %d files; %d records not restored exactly, %d reported; missing beyond the report %d; different "
+              "beyond the report %d; files with more lost than reported %d; junk records %d",
+              name, figures.files, figures.notRestored, figures.reported, figures.missingUnreported,
+              figures.differentUnreported, figures.filesUnreported, figures.junk);
+    qInfo("%d damaged files: %d intact record lines; intact lost or changed %d; records in tables the file does not "
+          "name %d; warnings with an inexact figure %d; lost beyond the report where nothing said what the file held %d",
+          rounds, intactTotal, intactLost, junkElsewhere, inexactWarnings, lostWithoutCounts);
     QCOMPARE(intactLost, 0);
-    QCOMPARE(missingUnreported, 0);
+    QCOMPARE(junkElsewhere, 0);
+    QCOMPARE(inexactWarnings, 0);
+    QCOMPARE(checked.missingUnreported, 0);
+    QCOMPARE(checked.differentUnreported, 0);
+    QCOMPARE(checked.junk, 0);
 }
 
 void TestArchive::damagedFilesNeverBreakTables()
