@@ -57,10 +57,10 @@ std::vector<BackupLine> readLines(BackupParser& parser)
     return lines;
 }
 
-// Which lines are the file's data sections (table 1..30). Table 0 is the marker, no section.
-// This version writes all sections after the first marker and closes them with a second one,
-// so in its files a blank-led line among the records begins none; a stray record line among
-// the sections does not end them. Earlier files: every section line counts, as ever.
+// Which lines are the file's data sections (table 1..30). Table 0 (marker, checks) is none.
+// This version writes all sections after the marker and closes them with the check lines, so
+// in its files a blank-led line among the records begins none; a stray record line among the
+// sections does not end them. Earlier files: every section line counts, as ever.
 std::vector<bool> sectionLines(const std::vector<BackupLine>& lines, bool marked)
 {
     std::vector<bool> section(lines.size(), false);
@@ -76,7 +76,7 @@ std::vector<bool> sectionLines(const std::vector<BackupLine>& lines, bool marked
             } else if (lines[i].table != 0) {
                 seen = true;
             } else if (seen) {
-                firstRecord = i; // the closing marker
+                firstRecord = i; // the first check line
                 break;
             }
         }

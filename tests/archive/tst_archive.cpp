@@ -1,3 +1,4 @@
+#include "archive/backupparser.h"
 #include "archive/backupsections.h"
 #include "archive/backupwriter.h"
 #include "archive/restorer.h"
@@ -215,6 +216,10 @@ private slots:
     void randomRecordsRoundTrip();
     void earlierFileWithLineBreaks();
     void fileCutShortAtLineEnd();
+    void checkLinesRoundTrip();
+    void damagedCheckLinesAreIgnored();
+    void checkedRestore_data();
+    void checkedRestore();
     void damagedBackupLosesOnlyReportedRecords();
     void unstorableTextIsReported();
     void damagedFilesNeverBreakTables();
@@ -777,6 +782,182 @@ void TestArchive::fileCutShortAtLineEnd()
     QCOMPARE(f.env.dialogs.texts(),
              QStringList{QStringLiteral("The restore file is damaged or incomplete: 2 records of the backup could not "
                                         "be read and were not restored.")});
+}
+
+// The check lines carry every value their fields can hold: tables 1 to 30, any CRC, counts
+// across the chunk size; read back from among other lines, each table says what was written.
+void TestArchive::checkLinesRoundTrip()
+{
+    QCOMPARE(archive::BackupParser::lineCrc("123456789"), quint32(0xCBF43926)); // CRC-32's check value
+    QRandomGenerator random(32);
+    const int per = archive::BackupParser::ChecksPerLine;
+    const int sizes[] = {0, 1, per - 1, per, per + 1, 2 * per, 2 * per + 7};
+    for (int round = 0; round < 6; ++round) {
+        std::array<std::vector<quint32>, 31> crcs;
+        std::array<int, 31> counts;
+        counts.fill(-1);
+        QByteArray checks;
+        for (int t = 1; t <= 30; ++t) {
+            if (random.bounded(3) == 0)
+                continue;
+            const int n = random.bounded(2) ? sizes[random.bounded(int(std::size(sizes)))] : int(random.bounded(60));
+            for (int i = 0; i < n; ++i)
+                crcs[t].push_back(i % 97 == 0 ? quint32(i % 2 ? 0 : 0xFFFFFFFF) : random.generate());
+            counts[t] = n;
+            checks += archive::BackupParser::checkLines(t, crcs[t]);
+        }
+        const QByteArray marker = archive::BackupParser::markerLine(counts);
+        const QByteArray file = "header\r\n" + marker + " )JC Teams\r\n" + checks + chars(9, "#T01") + "\r\n" + marker;
+        archive::BackupParser parser(file);
+        QCOMPARE(parser.headerLine(), QByteArrayView("header"));
+        QVERIFY(parser.escapedBreaks());
+        for (int t = 1; t <= 30; ++t) {
+            const archive::TableChecks& c = parser.checks()[std::size_t(t)];
+            QCOMPARE(c.total, counts[t]);
+            QCOMPARE(c.complete(), counts[t] >= 0);
+            std::vector<quint32> read;
+            for (const auto& [chunk, part] : c.parts)
+                read.insert(read.end(), part.begin(), part.end());
+            QVERIFY2(read == crcs[t], qPrintable(QString::number(t)));
+            if (counts[t] >= 0)
+                QCOMPARE(c.chunks, std::max(1, (counts[t] + per - 1) / per));
+        }
+    }
+}
+
+// Every single-byte change, deletion or cut of a marker or check line makes the reader ignore
+// that line: none is read with other content. The other copy then still tells all.
+void TestArchive::damagedCheckLinesAreIgnored()
+{
+    std::array<int, 31> counts;
+    counts.fill(-1);
+    counts[9] = 3;
+    const std::vector<quint32> crcs{0x01234567, 0x89ABCDEF, 0};
+    const QByteArray check = archive::BackupParser::checkLines(9, crcs).chopped(2);
+    const QByteArray marker = archive::BackupParser::markerLine(counts).chopped(2);
+    QRandomGenerator random(9);
+    int damaged = 0, ignored = 0, readOtherwise = 0;
+    for (const QByteArray& line : {check, marker}) {
+        for (qsizetype at = 0; at < line.size(); ++at) {
+            QByteArray changed = line;
+            changed[at] = char(uchar(changed[at]) ^ uchar(1 + random.bounded(255)));
+            for (const QByteArray& bad : {changed, QByteArray(line).remove(at, 1), line.left(at)}) {
+                ++damaged;
+                const QByteArray aloneFile = "header\r\n" + bad + "\r\n";
+                archive::BackupParser alone(aloneFile);
+                alone.headerLine();
+                const archive::TableChecks& c = alone.checks()[9];
+                if (c.total < 0 && !c.anyChecks())
+                    ++ignored;
+                else if (c.total != 3 || (c.anyChecks() && c.parts.at(1) != crcs))
+                    ++readOtherwise;
+                // Beside a whole copy, the damaged one changes nothing.
+                const QByteArray bothFile = "header\r\n" + bad + "\r\n" + line + "\r\n";
+                archive::BackupParser both(bothFile);
+                both.headerLine();
+                QCOMPARE(both.checks()[9].total, 3);
+            }
+        }
+    }
+    QCOMPARE(readOtherwise, 0);
+    QCOMPARE(ignored, damaged);
+}
+
+// A backup of four teams and no classes, damaged in one way each, restored after a clear: only
+// record lines that are byte for byte what was written come back, and the warning names exactly
+// the records that did not.
+void TestArchive::checkedRestore_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QStringList>("teams");
+    QTest::addColumn<int>("corrupt"); // the box: lines skipped, at least the records missing
+    QTest::addColumn<int>("missing"); // the figure in the warning; 0: none
+    const QStringList all{"T01", "T02", "T03", "T04"};
+    QTest::newRow("intact") << "" << all << 0 << 0;
+    QTest::newRow("byte changed in a value") << "value" << QStringList{"T01", "T03", "T04"} << 1 << 1;
+    QTest::newRow("byte changed in a key") << "key" << QStringList{"T01", "T03", "T04"} << 1 << 1;
+    QTest::newRow("line copied elsewhere") << "copy" << all << 1 << 0;
+    QTest::newRow("line out of key order") << "move" << all << 0 << 0;
+    QTest::newRow("table changed to a table without records") << "toClas" << QStringList{"T01", "T02", "T04"} << 1 << 1;
+    QTest::newRow("table changed to a table the file lacks") << "toSmid" << QStringList{"T01", "T02", "T04"} << 1 << 1;
+    QTest::newRow("two lines run together") << "join" << QStringList{"T01", "T04"} << 2 << 2;
+    QTest::newRow("line break inside a line") << "split" << QStringList{"T01", "T03", "T04"} << 2 << 1;
+    QTest::newRow("first copy of the checks damaged") << "checks1" << all << 0 << 0;
+    QTest::newRow("both copies damaged, marker counts") << "checks12" << all << 0 << 0;
+    QTest::newRow("cut after the first record") << "cut" << QStringList{"T01"} << 3 << 3;
+}
+
+void TestArchive::checkedRestore()
+{
+    QFETCH(QString, edit);
+    QFETCH(QStringList, teams);
+    QFETCH(int, corrupt);
+    QFETCH(int, missing);
+    Fixture f;
+    for (const char* key : {"T01", "T02", "T03", "T04"})
+        f.add(core::Team, QString::fromLatin1(key), {{1, QStringLiteral("Name ") + QLatin1String(key)}});
+    f.add(core::Team, QStringLiteral("T02"), {{3, QStringLiteral("two\r\nlines")}});
+    BackupWriter writer(f.data());
+    archive::SectionSet teamsAndClasses;
+    teamsAndClasses.set(8);
+    teamsAndClasses.set(9);
+    writer.setSections(teamsAndClasses);
+    QVERIFY(writer.WriteBackup(QStringLiteral("C:\\"), 1));
+    const auto before = f.records(core::Team);
+    QByteArray file = f.read(QStringLiteral("C:\\mvBack.Txt"));
+    const auto lineOf = [&](const char* key) {
+        const qsizetype at = file.indexOf(QByteArray(chars(9, "#") + key));
+        return file.mid(at, file.indexOf("\r\n", at) + 2 - at);
+    };
+    const QByteArray t01 = lineOf("T01"), t02 = lineOf("T02"), t03 = lineOf("T03"), t04 = lineOf("T04");
+    const qsizetype firstChecks = file.indexOf("  Checks 9 ");
+    const qsizetype lastChecks = file.lastIndexOf("  Checks 9 ");
+    if (edit == "value")
+        file.replace(t02, QByteArray(t02).replace("Name", "Nane"));
+    else if (edit == "key")
+        file.replace(t02, QByteArray(t02).replace("T02", "T05"));
+    else if (edit == "copy")
+        file.replace(t04, QByteArray(t04 + t01));
+    else if (edit == "move")
+        file.replace(t04, "").replace(t01, QByteArray(t04 + t01));
+    else if (edit == "toClas")
+        file.replace(t03, QByteArray(chars(10) + t03.mid(1)));
+    else if (edit == "toSmid")
+        file.replace(t03, QByteArray(chars(3) + t03.mid(1)));
+    else if (edit == "join")
+        file.replace(QByteArray(t02 + t03), QByteArray(t02.chopped(2) + t03));
+    else if (edit == "split")
+        file.replace(t02, QByteArray(t02.left(8) + "\r\n" + t02.mid(8)));
+    else if (edit.startsWith("checks")) {
+        file[lastChecks + 12] = 'x';
+        if (edit == "checks12")
+            file[firstChecks + 12] = 'x';
+    } else if (edit == "cut")
+        file.truncate(file.indexOf(t01) + t01.size());
+    QVERIFY(edit.isEmpty() || file != f.read(QStringLiteral("C:\\mvBack.Txt")));
+    f.write(QStringLiteral("C:\\mvBack.Txt"), file);
+
+    Restorer r = f.restorer();
+    QVERIFY(r.OpenRestoreFile());
+    QVERIFY(r.covers(core::Team) && r.covers(core::Clas) && !r.covers(core::Smid));
+    r.ClearCoveredTables(false);
+    QVERIFY(r.RestoreFile(true));
+    QStringList keys;
+    for (const auto& [key, values] : f.records(core::Team)) {
+        keys << key;
+        QVERIFY2(before.count(key), qPrintable(key));
+        QCOMPARE(values, before.at(key)); // what comes back is what was saved
+    }
+    QCOMPARE(keys, teams);
+    QCOMPARE(f.data().RecordCount(core::Clas), 0);
+    QCOMPARE(f.data().RecordCount(core::Smid), 0);
+    QCOMPARE(r.corruptLines(), corrupt);
+    QCOMPARE(f.env.dialogs.texts(),
+             missing == 0 ? QStringList()
+                          : QStringList{QStringLiteral("The restore file is damaged or incomplete: %1 record%2 of the "
+                                                       "backup could not be read and %3 not restored.")
+                                            .arg(missing)
+                                            .arg(missing == 1 ? "" : "s", missing == 1 ? "was" : "were")});
 }
 
 // Damages backups of random records and restores them with a clear. An oracle that knows which
