@@ -983,7 +983,7 @@ void TestArchive::damagedBackupLosesOnlyReportedRecords()
     std::vector<Line> lines;
     QByteArray good;
     std::map<int, QByteArray> checkLine; // table -> its check line (one per table here)
-    QList<QByteArray> countLines;        // marker and check lines: what tells the record counts
+    QList<QByteArray> markers;           // the marker copies, which count the records too
     qsizetype bodyStart = 0;
     struct Figures
     {
@@ -1000,10 +1000,11 @@ void TestArchive::damagedBackupLosesOnlyReportedRecords()
             good = f.read(QStringLiteral("C:\\mvBack.Txt"));
             bodyStart = good.indexOf("\r\n") + 2;
             checkLine.clear();
-            countLines.clear();
+            markers.clear();
             for (const QByteArray& l : good.split('\n'))
                 if (l.startsWith("  ")) {
-                    countLines << l.chopped(1);
+                    if (l.startsWith("  Line breaks"))
+                        markers << l.chopped(1);
                     if (l.startsWith("  Checks "))
                         checkLine[l.split(' ').value(3).toInt()] = l.chopped(1);
                 }
@@ -1088,7 +1089,6 @@ void TestArchive::damagedBackupLosesOnlyReportedRecords()
         bool allChecked = true;
         for (const auto& [t, l] : checkLine)
             allChecked = allChecked && survives(l);
-        const bool anyCounts = std::any_of(countLines.begin(), countLines.end(), survives);
 
         int integrity = 0, warned = 0;
         for (const QString& text : f.env.dialogs.texts()) {
@@ -1111,8 +1111,7 @@ void TestArchive::damagedBackupLosesOnlyReportedRecords()
         for (int t = core::Syst; t <= core::LastTable; ++t)
             if (!restored.count(t))
                 junkElsewhere += std::max(0, f.data().RecordCount(t) - before[std::size_t(t)]);
-        int missing = 0, different = 0;
-        std::map<int, int> missingIn;
+        std::map<int, int> missingIn, differentIn;
         for (const Line& l : lines) {
             const auto it = restored[l.table].find(l.key);
             const bool exact = it != restored[l.table].end() && it->second == data.records[l.table][l.key];
@@ -1122,19 +1121,20 @@ void TestArchive::damagedBackupLosesOnlyReportedRecords()
                 continue;
             if (whole && ++intactLost <= 3)
                 qWarning() << "intact record lost in round" << round << core::slotLabel(l.table) << l.key;
-            ++(it == restored[l.table].end() ? missingIn[l.table] : different);
+            ++(it == restored[l.table].end() ? missingIn : differentIn)[l.table];
         }
         // A changed byte in a key that still reads whole brings the record back under another
-        // key: such a record counts as different, not missing.
-        for (const auto& [t, n] : missingIn) {
-            const int moved = std::min(n, junkIn[t]);
-            missing += n - moved;
-            different += moved;
-        }
-        if (!anyCounts) {
-            // Cut off before any line that says what the file held: nothing can tell.
-            lostWithoutCounts += std::max(0, missing + different - reported);
-            continue;
+        // key: such a record counts as different, not missing. A table whose check lines and
+        // marker copies were all cut off or damaged is one nothing tells about: counted apart.
+        int missing = 0, different = 0;
+        for (const int t : RandomData::tables) {
+            const int moved = std::min(missingIn[t], junkIn[t]);
+            if (!survives(checkLine[t]) && !std::any_of(markers.begin(), markers.end(), survives)) {
+                lostWithoutCounts += missingIn[t] + differentIn[t];
+                continue;
+            }
+            missing += missingIn[t] - moved;
+            different += differentIn[t] + moved;
         }
         // With every table's checks, the warning names exactly the records not restored.
         if (allChecked && warned != missing + different && ++inexactWarnings <= 3)
@@ -1154,7 +1154,7 @@ void TestArchive::damagedBackupLosesOnlyReportedRecords()
               name, figures.files, figures.notRestored, figures.reported, figures.missingUnreported,
               figures.differentUnreported, figures.filesUnreported, figures.junk);
     qInfo("%d damaged files: %d intact record lines; intact lost or changed %d; records in tables the file does not "
-          "name %d; warnings with an inexact figure %d; lost beyond the report where nothing said what the file held %d",
+          "name %d; warnings with an inexact figure %d; records lost in tables whose counts were all cut off or damaged %d",
           rounds, intactTotal, intactLost, junkElsewhere, inexactWarnings, lostWithoutCounts);
     QCOMPARE(intactLost, 0);
     QCOMPARE(junkElsewhere, 0);
