@@ -2,6 +2,9 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+#include <cstring>
+
 namespace archive {
 
 namespace {
@@ -18,10 +21,11 @@ bool BackupParser::isBreak(qsizetype at) const
 
 qsizetype BackupParser::lineBreakAt(qsizetype from) const
 {
-    qsizetype i = from;
-    while (i < m_file.size() && !isBreak(i))
-        ++i;
-    return i;
+    const char* const end = m_file.data() + m_file.size();
+    const char* p = m_file.data() + std::min(from, m_file.size());
+    while (p != end && *p != '\r' && *p != '\n')
+        ++p;
+    return p - m_file.data();
 }
 
 qsizetype BackupParser::afterBreak(qsizetype at) const
@@ -189,11 +193,17 @@ bool BackupParser::readSealed(QByteArrayView line)
     // Blank, blank, text, blank, 8 hex digits: the CRC-32 of all before that blank.
     if (line.size() < 12 || line[0] != ' ' || line[1] != ' ' || line[line.size() - 9] != ' ')
         return false;
+    // The second copy of a whole line needs no second reading.
+    if (std::find(m_sealed.begin(), m_sealed.end(), line) != m_sealed.end())
+        return true;
     quint32 seal = 0;
     if (!readHex(line.last(8), seal) || lineCrc(line.chopped(9)) != seal)
         return false;
     const QByteArrayView text = line.sliced(2).chopped(9);
-    return readChecks(text) || readCounts(text);
+    if (!readChecks(text) && !readCounts(text))
+        return false;
+    m_sealed.push_back(line);
+    return true;
 }
 
 QByteArrayView BackupParser::headerLine()
@@ -201,16 +211,21 @@ QByteArrayView BackupParser::headerLine()
     const qsizetype end = lineBreakAt(0);
     m_pos = afterBreak(end);
     m_checks = {};
+    m_sealed.clear();
     // Whole marker and check lines count wherever damage has put them: their seal vouches for
     // them. Any line of table 0 after the header or at the end marks a file of this version,
     // even a damaged one.
     bool sealed = false;
-    for (qsizetype at = m_pos; at < m_file.size();) {
-        const qsizetype lineEnd = lineBreakAt(at);
-        if (lineEnd - at >= 12 && byte(at) == Blank && byte(at + 1) == Blank)
-            sealed = readSealed(m_file.sliced(at, lineEnd - at)) || sealed;
-        at = lineEnd + 1;
-    }
+    const auto readAt = [&](qsizetype at) {
+        if (at + 1 < m_file.size() && byte(at) == Blank && byte(at + 1) == Blank)
+            sealed = readSealed(m_file.sliced(at, lineBreakAt(at) - at)) || sealed;
+    };
+    readAt(m_pos);
+    const char* const data = m_file.data();
+    for (const char lineBreak : {'\n', '\r'})
+        for (const char* p = data + m_pos;
+             (p = static_cast<const char*>(std::memchr(p, lineBreak, std::size_t(m_file.size() - (p - data)))));)
+            readAt(++p - data);
     m_escaped = sealed;
     for (qsizetype at = m_pos; !m_escaped && at < m_file.size() && (byte(at) == Blank || isBreak(at));) {
         const qsizetype lineEnd = lineBreakAt(at);

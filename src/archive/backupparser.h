@@ -110,6 +110,7 @@ private:
     qsizetype m_pos = 0;
     bool m_escaped = false;
     std::array<TableChecks, 31> m_checks{};
+    std::vector<QByteArrayView> m_sealed; // whole lines of table 0 read so far
 };
 
 } // namespace archive

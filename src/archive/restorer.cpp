@@ -229,10 +229,12 @@ bool Restorer::RestoreFile(bool withProgress)
     // Record lines that a table's whole check lines still expect, each taken once: a line whose
     // CRC-32 is not among them is damaged, a stray copy or a fragment, and is not written.
     std::array<std::unordered_map<quint32, int>, 31> expected;
-    for (int t = 1; t <= 30; ++t)
+    for (int t = 1; t <= 30; ++t) {
+        expected[std::size_t(t)].reserve(std::size_t(std::max(0, checks[std::size_t(t)].total)));
         for (const auto& [chunk, crcs] : checks[std::size_t(t)].parts)
             for (const quint32 crc : crcs)
                 ++expected[std::size_t(t)][crc];
+    }
 
     std::vector<LineStatus> status(lines.size(), Skip);
     // "Delta" of each table, looked up once; -2 until then.
