@@ -130,6 +130,9 @@ void BM_ClearAndRestore(benchmark::State& state)
         r.OpenRestoreFile();
         r.ClearCoveredTables(true);
         benchmark::DoNotOptimize(r.RestoreFile(true));
+        // The questions hold line breaks: every one must come back.
+        if (d.program.data().RecordCount(core::Ques) != Questions || r.corruptLines() != 0)
+            state.SkipWithError("the restore lost records");
     }
     state.counters["records/s"] = benchmark::Counter(Records * double(state.iterations()), benchmark::Counter::kIsRate);
 }

@@ -1,5 +1,7 @@
 #include "archive/backupwriter.h"
 
+#include "archive/backupparser.h"
+
 #include "platform/windows1252.h"
 #include "core/datamaster.h"
 #include "core/edition.h"
@@ -11,6 +13,9 @@
 #include "platform/keyedtable.h"
 
 #include <QSaveFile>
+
+#include <array>
+#include <vector>
 
 namespace archive {
 
@@ -24,6 +29,27 @@ void appendPiece(QByteArray& line, const QByteArray& text)
 {
     line.append(char(text.size() + 32));
     line.append(text);
+}
+
+// A raw line break would end the record line, so a value that holds one goes into a piece of
+// its own form: marker, flag, field, length in characters, then the text with "\\", "\r" and
+// "\n" for backslash, CR and LF.
+void appendEscapedPiece(QByteArray& line, int field, const QByteArray& text)
+{
+    line.append(char(255));
+    line.append(char(BackupParser::EscapedFlag));
+    line.append(char(field + 32));
+    line.append(char(text.size() + 32));
+    for (const char c : text) {
+        if (c == '\\')
+            line.append("\\\\", 2);
+        else if (c == '\r')
+            line.append("\\r", 2);
+        else if (c == '\n')
+            line.append("\\n", 2);
+        else
+            line.append(c);
+    }
 }
 
 // The part of a value that goes into a piece: its first characters up to the longest piece (a
@@ -92,6 +118,11 @@ void BackupWriter::appendRecordLine(QByteArray& line, int table, const QStringLi
         const QByteArray text = Windows1252::encode(pieceText(values[i]));
         if (text.isEmpty() && i > 0)
             continue;
+        if (text.contains('\r') || text.contains('\n')) {
+            appendEscapedPiece(line, i, text);
+            previous = i;
+            continue;
+        }
         if (i != previous + 1) {
             line.append(char(255));
             line.append(char(i + 32));
@@ -158,11 +189,10 @@ bool BackupWriter::WriteBackup(const QString& folder, int mode)
     if (haveDate)
         m_data.WriteField(core::Parm, core::ParmField::Value, stamp);
 
-    QByteArray out = headerLine(now);
-    for (int s = 1; s <= SectionCount; ++s)
-        if (m_sections.test(std::size_t(s)))
-            out += sectionLine(s);
-
+    QByteArray out;
+    std::array<int, 31> written;
+    written.fill(-1);
+    std::array<std::vector<quint32>, 31> crcs;
     int counter = 0;
     try {
         for (int s = 1; s <= SectionCount; ++s) {
@@ -170,6 +200,8 @@ bool BackupWriter::WriteBackup(const QString& folder, int mode)
                 continue;
             const int t = sectionTable(s);
             const int fields = backedUpFields(m_data, t);
+            int& lines = written[std::size_t(t)];
+            lines = 0;
             if (fields < 1)
                 continue;
             const QString where = core::slotDescription(t) + QStringLiteral(", key ");
@@ -197,7 +229,10 @@ bool BackupWriter::WriteBackup(const QString& folder, int mode)
                                   where + key + QStringLiteral(", field ") + m_data.FieldName(t, i));
                     }
                 }
+                const qsizetype begin = out.size();
                 appendRecordLine(out, t, values);
+                crcs[std::size_t(t)].push_back(BackupParser::lineCrc(QByteArrayView(out).sliced(begin, out.size() - begin - 2)));
+                ++lines;
             }
         }
     } catch (const platform::StorageError&) {
@@ -205,6 +240,24 @@ bool BackupWriter::WriteBackup(const QString& folder, int mode)
         restoreDate();
         throw;
     }
+
+    // The marker tells the restore that no record line holds a raw line break; the check lines
+    // let it write only record lines that are byte for byte what was written, and count the rest.
+    // The checks stand before the records, so a file cut short keeps them, and again at the end,
+    // so that damage in one place leaves one copy whole; the marker opens and closes the file.
+    const QByteArray marker = BackupParser::markerLine(written);
+    QByteArray checks;
+    for (int t = 1; t <= 30; ++t)
+        if (written[std::size_t(t)] >= 0)
+            checks += BackupParser::checkLines(t, crcs[std::size_t(t)]);
+    QByteArray head = headerLine(now) + marker;
+    for (int s = 1; s <= SectionCount; ++s)
+        if (m_sections.test(std::size_t(s)))
+            head += sectionLine(s);
+    head += checks;
+    out.prepend(head);
+    out.append(checks);
+    out.append(marker);
 
     if (file.write(out) != out.size() || !file.commit()) {
         const QString why = file.errorString();

@@ -13,7 +13,11 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <array>
+#include <unordered_map>
+#include <bitset>
+#include <vector>
 
 namespace archive {
 
@@ -40,6 +44,47 @@ int dateNumber(const QString& month, const QString& rest)
     const QString year = blank < 0 ? text : text.left(blank);
     const QString digits = year + twoDigits(month) + twoDigits(day);
     return digits.size() <= 9 ? core::ToIntOrZero(digits) : 0;
+}
+
+// The lines after the header, empty ones left out.
+std::vector<BackupLine> readLines(BackupParser& parser)
+{
+    std::vector<BackupLine> lines;
+    BackupLine line;
+    while (parser.next(line))
+        if (line.kind != BackupLine::Empty)
+            lines.push_back(std::move(line));
+    return lines;
+}
+
+// Which lines are the file's data sections (table 1..30). Table 0 (marker, checks) is none.
+// This version writes all sections after the marker and closes them with the check lines, so
+// in its files a blank-led line among the records begins none; a stray record line among the
+// sections does not end them. Earlier files: every section line counts, as ever.
+std::vector<bool> sectionLines(const std::vector<BackupLine>& lines, bool marked)
+{
+    std::vector<bool> section(lines.size(), false);
+    std::size_t end = lines.size();
+    if (marked) {
+        std::size_t firstRecord = lines.size();
+        bool seen = false;
+        int others = 0;
+        for (std::size_t i = 0; i < lines.size() && others < 3; ++i) {
+            if (lines[i].kind != BackupLine::Section) {
+                firstRecord = std::min(firstRecord, i);
+                ++others;
+            } else if (lines[i].table != 0) {
+                seen = true;
+            } else if (seen) {
+                firstRecord = i; // the first check line
+                break;
+            }
+        }
+        end = firstRecord;
+    }
+    for (std::size_t i = 0; i < end; ++i)
+        section[i] = lines[i].kind == BackupLine::Section && lines[i].table != 0;
+    return section;
 }
 } // namespace
 
@@ -103,21 +148,36 @@ bool Restorer::OpenRestoreFile()
             return false;
     }
 
-    BackupLine line;
-    while (parser.next(line)) {
-        if (line.kind == BackupLine::Empty)
+    const std::vector<BackupLine> lines = readLines(parser);
+    const std::vector<bool> section = sectionLines(lines, parser.escapedBreaks());
+    m_lineCount += int(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!section[i])
             continue;
-        ++m_lineCount;
-        if (line.kind != BackupLine::Section)
-            continue;
-        if (line.table >= 0 && line.table <= 30)
+        const BackupLine& line = lines[i];
+        if (line.table >= 1 && line.table <= 30)
             m_tables.set(std::size_t(line.table));
         m_sectionNames.append(Windows1252::decode(line.raw.size() > 2 ? line.raw.sliced(2) : QByteArrayView()));
     }
+    // Marker and check lines name the tables too, so a damaged section line still leaves its
+    // table covered.
+    for (int t = 1; t <= 30; ++t)
+        if (parser.checks()[std::size_t(t)].total >= 0)
+            m_tables.set(std::size_t(t));
     if (onProgress)
         onProgress(0, m_lineCount);
     return true;
 }
+
+namespace {
+enum LineStatus { Skip, Corrupt, Damaged, Refused, Whole };
+
+QString decodePiece(const BackupPiece& piece)
+{
+    return piece.escaped ? Windows1252::decode(BackupParser::unescape(piece.text)) : Windows1252::decode(piece.text);
+}
+
+} // namespace
 
 void Restorer::integrityError(int table, int lineNumber, const QByteArrayView& raw)
 {
@@ -155,55 +215,115 @@ bool Restorer::RestoreFile(bool withProgress)
             return false;
     }
 
+    const bool marked = parser.escapedBreaks();
+    const std::array<TableChecks, 31>& checks = parser.checks();
+    const std::vector<BackupLine> lines = readLines(parser);
+    const std::vector<bool> section = sectionLines(lines, marked);
+    std::bitset<31> sections;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (section[i] && lines[i].table >= 1 && lines[i].table <= 30)
+            sections.set(std::size_t(lines[i].table));
+    for (int t = 1; t <= 30; ++t)
+        if (checks[std::size_t(t)].total >= 0)
+            sections.set(std::size_t(t));
+    // Record lines that a table's whole check lines still expect, each taken once: a line whose
+    // CRC-32 is not among them is damaged, a stray copy or a fragment, and is not written.
+    std::array<std::unordered_map<quint32, int>, 31> expected;
+    for (int t = 1; t <= 30; ++t) {
+        expected[std::size_t(t)].reserve(std::size_t(std::max(0, checks[std::size_t(t)].total)));
+        for (const auto& [chunk, crcs] : checks[std::size_t(t)].parts)
+            for (const quint32 crc : crcs)
+                ++expected[std::size_t(t)][crc];
+    }
+
+    std::vector<LineStatus> status(lines.size(), Skip);
     // "Delta" of each table, looked up once; -2 until then.
     std::array<int, 31> delta;
     delta.fill(-2);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const BackupLine& line = lines[i];
+        const int t = line.table;
+        if (line.kind == BackupLine::Section) {
+            // In a file of this version a blank-led line that begins no section (the lines of
+            // table 0 aside) is damage.
+            if (marked && !section[i] && t != 0)
+                status[i] = Corrupt;
+            continue;
+        }
+        // A table that did not open cannot take records, nor can one the file does not name.
+        if (line.kind == BackupLine::Corrupt || !m_data.slot(t).table.isOpen() ||
+            ((marked || sections.any()) && !sections.test(std::size_t(t)))) {
+            status[i] = Corrupt;
+            continue;
+        }
+        if (marked && checks[std::size_t(t)].anyChecks()) {
+            const auto match = expected[std::size_t(t)].find(BackupParser::lineCrc(line.raw));
+            if (match == expected[std::size_t(t)].end() || match->second == 0 || line.damaged) {
+                status[i] = Corrupt;
+                continue;
+            }
+            --match->second;
+        }
+        if (delta[t] == -2)
+            delta[t] = m_data.FieldIndex(t, QStringLiteral("Delta"));
+        bool fits = true;
+        for (std::size_t p = 1; fits && p < line.pieces.size(); ++p)
+            fits = line.pieces[p].field < delta[t];
+        status[i] = line.damaged ? Damaged : fits ? Whole : Refused;
+    }
+
     core::DataMaster::Batch batch(m_data);
     std::vector<std::pair<int, QString>> fields;
+    std::array<int, 31> restored{}, refused{};
     int previousTable = 0;
     const int maximum = std::max(m_lineCount, 1);
-    BackupLine line;
-    while (parser.next(line)) {
-        if (line.kind == BackupLine::Empty)
-            continue;
-        ++lineNumber;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const BackupLine& line = lines[i];
+        lineNumber = int(i) + 2;
         if (withProgress && onProgress)
             onProgress(std::min(lineNumber, maximum), maximum);
-        if (line.kind == BackupLine::Section)
+        if (status[i] == Skip)
             continue;
-        const int t = line.table;
-        // A table that did not open cannot take records; its lines count as corrupt.
-        if (line.kind == BackupLine::Corrupt || !m_data.slot(t).table.isOpen()) {
+        if (status[i] == Corrupt) {
             ++m_corruptLines;
             continue;
         }
+        const int t = line.table;
         if (t != previousTable) {
             if (withProgress)
                 label(core::slotDescription(t));
             previousTable = t;
         }
-        if (delta[t] == -2)
-            delta[t] = m_data.FieldIndex(t, QStringLiteral("Delta"));
-        const int d = delta[t];
-        const QString key = Windows1252::decode(line.pieces.front().text);
-        bool intact = !line.damaged;
-        for (std::size_t i = 1; intact && i < line.pieces.size(); ++i)
-            intact = line.pieces[i].field < d;
-        if (!intact) {
-            // A length that ran into the next line is damage the file cannot explain away.
-            if (line.overran)
-                ++m_corruptLines;
+        if (status[i] != Whole) {
             // Nothing of the line has been written, so a record it would have updated keeps
             // what it held before: removing it would lose good data on a merging restore.
+            ++refused[std::size_t(t)];
             integrityError(t, lineNumber, line.raw);
             continue;
         }
         fields.clear();
-        for (std::size_t i = 1; i < line.pieces.size(); ++i)
-            fields.emplace_back(line.pieces[i].field, Windows1252::decode(line.pieces[i].text));
-        m_data.MergeRecord(t, key, fields);
+        for (std::size_t p = 1; p < line.pieces.size(); ++p)
+            fields.emplace_back(line.pieces[p].field, decodePiece(line.pieces[p]));
+        m_data.MergeRecord(t, decodePiece(line.pieces.front()), fields);
+        ++restored[std::size_t(t)];
     }
     batch.commit();
+
+    // Records the file held but lost (damaged lines, a file cut short) are counted from what its
+    // marker and check lines say each table held; records the integrity warning named are not
+    // lost from the file. The box counts at least as many, and the warning names the exact figure.
+    int missing = 0;
+    for (std::size_t t = 1; t < checks.size(); ++t)
+        if (checks[t].total >= 0)
+            missing += std::max(0, checks[t].total - restored[t] - refused[t]);
+    if (marked && missing > 0) {
+        m_corruptLines = std::max(m_corruptLines, missing);
+        Dialogs::warning(QStringLiteral("The restore file is damaged or incomplete: ") + QString::number(missing) +
+                         (missing == 1 ? QStringLiteral(" record") : QStringLiteral(" records")) +
+                         QStringLiteral(" of the backup could not be read and ") +
+                         (missing == 1 ? QStringLiteral("was") : QStringLiteral("were")) +
+                         QStringLiteral(" not restored."));
+    }
     return true;
 }
 
