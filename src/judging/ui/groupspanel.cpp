@@ -334,6 +334,7 @@ void GroupsPanel::open()
     m_entries->clear();
     emptyRows();
     refreshButtons();
+    m_levelButtons[1]->setFocus();
 }
 
 void GroupsPanel::chooseLevel(int level)

@@ -299,6 +299,7 @@ void ResultsPanel::open()
     m_format = 0;
     core::UncheckAll(m_formats);
     showList(ListMode::Nothing);
+    m_listClasses->setFocus();
 }
 
 // A new list forgets what was chosen from the one before.

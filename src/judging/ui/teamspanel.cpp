@@ -357,6 +357,8 @@ void TeamsPanel::open()
     m_deleteMember->setEnabled(false);
     m_printButton->setEnabled(bool(m_print));
     refreshCounts();
+    // The entry boxes wait for a level.
+    m_levelButtons[1]->setFocus();
 }
 
 bool TeamsPanel::leave()
