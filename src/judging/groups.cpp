@@ -122,7 +122,7 @@ QString GroupCodePart(const QString& stored)
     return stored.section(QLatin1Char('-'), 0, 0).trimmed();
 }
 
-GroupButtons GroupButtonsFor(int tickedTypes, int fullRandomGroups, int assignedGroups)
+GroupButtons GroupButtonsFor(int tickedTypes, int fullRandomGroups, int assignedGroups, bool levelChosen)
 {
     GroupButtons b;
     if (tickedTypes < 1)
@@ -133,7 +133,23 @@ GroupButtons GroupButtonsFor(int tickedTypes, int fullRandomGroups, int assigned
     const bool single = tickedTypes == 1;
     b.trueTeamPrint = single;
     b.assignedClear = b.assignedPrint = single && assignedGroups >= 1;
+    b.fullRandomClear = b.fullRandomClear && levelChosen;
+    b.assignedClear = b.assignedClear && levelChosen;
     return b;
+}
+
+std::vector<int> LevelsToClear(GroupKind kind, int chosenLevel, const std::vector<int>& ticked)
+{
+    switch (kind) {
+    case GroupKind::TeamRandom: return ticked;
+    case GroupKind::FullRandom:
+    case GroupKind::Assigned:
+        if (chosenLevel >= 1 && chosenLevel <= LevelCount)
+            return {chosenLevel};
+        return {};
+    case GroupKind::TrueTeam: break;
+    }
+    return {};
 }
 
 GroupBuild BuildTeamRandomGroups(core::DataMaster& data, const QString& contestKey, const std::vector<int>& levels,

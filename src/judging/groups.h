@@ -47,7 +47,12 @@ struct GroupButtons
     bool fullRandomBuild = false, fullRandomClear = false, fullRandomPrint = false;
     bool assignedClear = false, assignedPrint = false;
 };
-GroupButtons GroupButtonsFor(int tickedTypes, int fullRandomGroups, int assignedGroups);
+// The full random and assigned clears take the level chosen on the screen, not the ticked
+// types, so they wait for a chosen level.
+GroupButtons GroupButtonsFor(int tickedTypes, int fullRandomGroups, int assignedGroups, bool levelChosen);
+// The levels a clear of the kind empties: the ticked types for team random codes, the chosen
+// level (1..7, 0 for none) for full random and assigned codes.
+std::vector<int> LevelsToClear(GroupKind kind, int chosenLevel, const std::vector<int>& ticked);
 
 // The outcome of a build: the members found and grouped, or the refusal (nothing changed).
 struct GroupBuild

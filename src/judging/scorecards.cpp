@@ -208,10 +208,15 @@ std::vector<CardClass> CardClasses(core::DataMaster& data, const QString& contes
         if (numbers.count(n))
             continue;
         const QString number = ClassNumber(n);
+        const QString key = ClassKey(contestKey, number);
+        const bool exists = data.FindRecord(core::Clas, key);
+        // A class of another type is a class already, not a number still to be announced; only
+        // a number without a typed class is offered as TBA.
+        if (exists && data.ReadFieldInt(core::Clas, ClasField::TypeCopy) != 0)
+            continue;
         const QString title = number + QStringLiteral(" - TBA");
         classes.push_back({number, title});
-        const QString key = ClassKey(contestKey, number);
-        if (!data.FindRecord(core::Clas, key)) {
+        if (!exists) {
             data.AddRecord(core::Clas, key);
             data.WriteField(core::Clas, ClasField::Title, title);
             data.WriteField(core::Clas, ClasField::Number, number);

@@ -70,8 +70,9 @@ struct CardClass
     QString number; // three digits
     QString line;   // class key, two blanks, title; or "004 - TBA"
 };
-// The contest's classes of the type, then a TBA line for every number 1..cardClasses not among
-// them; a TBA number without any class record gets one (title "004 - TBA", number field only).
+// The contest's classes of the type, then a TBA line for every number 1..cardClasses that has
+// no class of any type; a TBA number without any class record gets one (title "004 - TBA",
+// number field only).
 std::vector<CardClass> CardClasses(core::DataMaster& data, const QString& contestKey, int classType, int cardClasses);
 enum ContestantOrder { FirstNameOrder = 1, LastNameOrder, ContestantIdOrder, GroupNumberOrder };
 struct CardContestant

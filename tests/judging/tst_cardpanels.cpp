@@ -113,6 +113,53 @@ private slots:
         QVERIFY(!child<QPushButton>(&panel, QStringLiteral("firstNameOrder"))->font().bold());
     }
 
+    // Classes of other types are not offered as TBA numbers; Shift-click takes a range and
+    // Ctrl-click one line, in every list that takes several lines.
+    void classListAndRangeSelection()
+    {
+        Fixture f;
+        f.add(core::Cont, f.contestKey, {{ContField::CardClasses, QStringLiteral("6")}});
+        CardPrintPanel panel(f.program, f.contest);
+        panel.open();
+        QVERIFY(showActive(&panel));
+        const auto clickRow = [&panel](const char* name, int row, Qt::KeyboardModifiers keys = {}) {
+            QListWidget* l = list(&panel, name);
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, keys, l->visualItemRect(l->item(row)).center());
+        };
+        const auto selected = [&panel](const char* name) { return int(list(&panel, name)->selectedItems().size()); };
+
+        QVERIFY(clickLine(list(&panel, "styleList"), QStringLiteral("0201")));
+        click(&panel, QStringLiteral("continue1"));
+        clickRow("countyList", 0);
+        clickRow("countyList", 1, Qt::ShiftModifier);
+        QCOMPARE(selected("countyList"), 2);
+        click(&panel, QStringLiteral("continue2"));
+        clickRow("teamList", 0);
+        clickRow("teamList", 1, Qt::ShiftModifier);
+        QCOMPARE(selected("teamList"), 2);
+        click(&panel, QStringLiteral("continue3"));
+        QCOMPARE(items(list(&panel, "classList")),
+                 (QStringList{f.contestKey + QStringLiteral("002  Hog Reasons"), QStringLiteral("005 - TBA"),
+                              QStringLiteral("006 - TBA")}));
+        clickRow("classList", 0);
+        clickRow("classList", 2, Qt::ShiftModifier);
+        QCOMPARE(selected("classList"), 3);
+        click(&panel, QStringLiteral("continue4"));
+        QCOMPARE(list(&panel, "contestantList")->count(), 3);
+        clickRow("contestantList", 0);
+        clickRow("contestantList", 2, Qt::ShiftModifier);
+        QCOMPARE(selected("contestantList"), 3);
+        clickRow("contestantList", 1, Qt::ControlModifier);
+        QCOMPARE(selected("contestantList"), 2);
+        // A plain click starts a new choice.
+        clickRow("contestantList", 1);
+        QCOMPARE(selected("contestantList"), 1);
+        clickRow("contestantList", 2, Qt::ControlModifier);
+        click(&panel, QStringLiteral("continue5"));
+        click(&panel, QStringLiteral("findCards"));
+        QCOMPARE(box(&panel, QStringLiteral("cardCount"))->text(), QStringLiteral("6"));
+    }
+
     void oneQuestionsClassOpensItsMask()
     {
         Fixture f;

@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QWindow>
 
 using namespace judging;
 using platform::Dialogs;
@@ -108,6 +109,8 @@ private slots:
     void selectionShowsValuesAndCounts();
     void menusFollowTheContest();
     void everyScreenOpens();
+    void everyScreenTakesItsFocus_data();
+    void everyScreenTakesItsFocus();
     void deleteContestAndCascade();
     void notesTurnBold();
     void leavingTheTeamsScreenSavesTheEntry();
@@ -451,6 +454,81 @@ void TestContestPanels::everyScreenOpens()
     QCOMPARE(f.window->panels()->currentWidget(), static_cast<QWidget*>(f.window->groupsPanel()));
     click(f.window->groupsPanel(), QStringLiteral("returnButton"));
     QCOMPARE(f.window->panels()->currentWidget()->objectName(), QStringLiteral("picture"));
+}
+
+void TestContestPanels::everyScreenTakesItsFocus_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("focus");
+    const char* const rows[][2] = {{"contestCodesItem", "code"},      {"contestsItem", "listContests"},
+                                   {"teamsItem", "level1"},           {"groupsItem", "level1"},
+                                   {"classesItem", "classNumber"},    {"awardsItem", "awardTypeST"},
+                                   {"manualScoringItem", "mainList"}, {"designCardsItem", "classTypeList"},
+                                   {"printCardsItem", "styleList"},   {"scanCardsItem", "scanBox"},
+                                   {"resultsItem", "listClasses"}};
+    for (const auto& row : rows)
+        QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << QString::fromLatin1(row[1]);
+}
+
+// The box a screen chooses has the focus every time it opens: again after the user worked
+// elsewhere, when chosen while the window was hidden, and in a window just made.
+void TestContestPanels::everyScreenTakesItsFocus()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, focus);
+    Fixture f;
+    f.addContest(today, QStringLiteral("District"));
+    f.add(core::Team, today + QStringLiteral("ST101"));
+    f.add(core::Clas, today + QStringLiteral("001"));
+    f.add(core::Awar, today + QStringLiteral("ST001"));
+    f.add(core::Scor, today + QStringLiteral("001ST101a"));
+    // Where typed keys go: the focus widget, or the focus child of a window the window
+    // system has active (the offscreen platform does not tell the widgets of a window shown
+    // again that it is active).
+    const auto focused = [&f] {
+        QWidget* w = QApplication::focusWidget();
+        if (!w && f.window->windowHandle() && f.window->windowHandle()->isActive())
+            w = f.window->focusWidget();
+        return w ? w->objectName() : QStringLiteral("<none>");
+    };
+    const auto open = [&] {
+        child<QAction>(f.window.get(), item)->trigger();
+        QApplication::processEvents();
+    };
+    const QString other = item == QStringLiteral("contestsItem") ? QStringLiteral("contestCodesItem")
+                                                                 : QStringLiteral("contestsItem");
+    f.select(today);
+    f.env.dialogs.clear();
+    open();
+    QCOMPARE(focused(), focus);
+
+    // The user moves on inside the screen, goes to another one and comes back.
+    QWidget* panel = f.window->panels()->currentWidget();
+    for (QWidget* w = panel->nextInFocusChain(); w != panel; w = w->nextInFocusChain())
+        if (panel->isAncestorOf(w) && w->objectName() != focus && w->isVisible() && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::TabFocusReason);
+            break;
+        }
+    QVERIFY(focused() != focus);
+    child<QAction>(f.window.get(), other)->trigger();
+    open();
+    QCOMPARE(focused(), focus);
+
+    // Chosen while the window is hidden, the box has the focus once the window shows.
+    f.window->hide();
+    open();
+    QVERIFY(showActive(f.window.get()));
+    QCOMPARE(focused(), focus);
+
+    // A window just made.
+    f.window.reset();
+    f.window = std::make_unique<JudgingWindow>(*f.screens);
+    QVERIFY(showActive(f.window.get()));
+    f.select(today);
+    open();
+    QCOMPARE(focused(), focus);
+    QVERIFY(f.env.dialogs.shown.isEmpty());
 }
 
 void TestContestPanels::deleteContestAndCascade()

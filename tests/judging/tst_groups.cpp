@@ -273,27 +273,54 @@ private slots:
         QTest::addColumn<int>("ticked");
         QTest::addColumn<int>("full");
         QTest::addColumn<int>("assigned");
-        QTest::addColumn<QString>("open"); // T true team, R team random, F full random, A assigned
-        QTest::newRow("none ticked") << 0 << 3 << 2 << "";
-        QTest::newRow("one, no full or assigned") << 1 << 0 << 0 << "TR";
-        QTest::newRow("one, all kinds") << 1 << 3 << 2 << "TRFA";
-        QTest::newRow("two ticked") << 2 << 3 << 2 << "RF";
-        QTest::newRow("seven ticked, no full") << 7 << 0 << 2 << "R";
+        QTest::addColumn<bool>("levelChosen");
+        QTest::addColumn<QString>("open");    // T true team, R team random, F full random, A assigned
+        QTest::addColumn<QString>("clears");  // R, F, A: the clear buttons among them
+        QTest::newRow("none ticked") << 0 << 3 << 2 << true << "" << "";
+        QTest::newRow("one, no full or assigned") << 1 << 0 << 0 << true << "TR" << "R";
+        QTest::newRow("one, all kinds") << 1 << 3 << 2 << true << "TRFA" << "RFA";
+        QTest::newRow("one, no level chosen") << 1 << 3 << 2 << false << "TRFA" << "R";
+        QTest::newRow("two ticked") << 2 << 3 << 2 << true << "RF" << "RF";
+        QTest::newRow("seven ticked, no full") << 7 << 0 << 2 << true << "R" << "R";
     }
     void buttonsByTickedTypes()
     {
         QFETCH(int, ticked);
         QFETCH(int, full);
         QFETCH(int, assigned);
+        QFETCH(bool, levelChosen);
         QFETCH(QString, open);
-        const GroupButtons b = GroupButtonsFor(ticked, full, assigned);
+        QFETCH(QString, clears);
+        const GroupButtons b = GroupButtonsFor(ticked, full, assigned, levelChosen);
         QCOMPARE(b.trueTeamPrint, open.contains(QLatin1Char('T')));
-        QCOMPARE(b.teamRandomBuild && b.teamRandomClear && b.teamRandomPrint, open.contains(QLatin1Char('R')));
-        QCOMPARE(b.teamRandomBuild || b.teamRandomClear || b.teamRandomPrint, open.contains(QLatin1Char('R')));
-        QCOMPARE(b.fullRandomBuild && b.fullRandomClear && b.fullRandomPrint, open.contains(QLatin1Char('F')));
-        QCOMPARE(b.fullRandomBuild || b.fullRandomClear || b.fullRandomPrint, open.contains(QLatin1Char('F')));
-        QCOMPARE(b.assignedClear && b.assignedPrint, open.contains(QLatin1Char('A')));
-        QCOMPARE(b.assignedClear || b.assignedPrint, open.contains(QLatin1Char('A')));
+        QCOMPARE(b.teamRandomBuild && b.teamRandomPrint, open.contains(QLatin1Char('R')));
+        QCOMPARE(b.teamRandomBuild || b.teamRandomPrint, open.contains(QLatin1Char('R')));
+        QCOMPARE(b.fullRandomBuild && b.fullRandomPrint, open.contains(QLatin1Char('F')));
+        QCOMPARE(b.fullRandomBuild || b.fullRandomPrint, open.contains(QLatin1Char('F')));
+        QCOMPARE(b.assignedPrint, open.contains(QLatin1Char('A')));
+        QCOMPARE(b.teamRandomClear, clears.contains(QLatin1Char('R')));
+        QCOMPARE(b.fullRandomClear, clears.contains(QLatin1Char('F')));
+        QCOMPARE(b.assignedClear, clears.contains(QLatin1Char('A')));
+    }
+
+    void levelsToClear_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QList<int>>("cleared");
+        QTest::newRow("team random: ticked") << int(GroupKind::TeamRandom) << 1 << QList<int>{3, 4};
+        QTest::newRow("full random: chosen") << int(GroupKind::FullRandom) << 1 << QList<int>{1};
+        QTest::newRow("assigned: chosen") << int(GroupKind::Assigned) << 7 << QList<int>{7};
+        QTest::newRow("assigned: none chosen") << int(GroupKind::Assigned) << 0 << QList<int>{};
+        QTest::newRow("true team: never") << int(GroupKind::TrueTeam) << 1 << QList<int>{};
+    }
+    void levelsToClear()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, chosen);
+        QFETCH(QList<int>, cleared);
+        const std::vector<int> levels = LevelsToClear(GroupKind(kind), chosen, {3, 4});
+        QCOMPARE(QList<int>(levels.begin(), levels.end()), cleared);
     }
 
     void entryRows()

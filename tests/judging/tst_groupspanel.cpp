@@ -145,10 +145,12 @@ private slots:
 
         f.env.dialogs.answer(Dialogs::No);
         click(&f.panel, QStringLiteral("teamRandomClear"));
-        QCOMPARE(f.env.dialogs.last(), QStringLiteral("Confirm clearing Team Random Group assignments?"));
+        QCOMPARE(f.env.dialogs.last(),
+                 QStringLiteral("Confirm clearing Team Random Group assignments?\r\rTeam types: Senior Team"));
         QVERIFY(!f.field(QStringLiteral("ST101"), TeamField::teamRandomGroup(1)).isEmpty());
         click(&f.panel, QStringLiteral("fullRandomClear"));
-        QCOMPARE(f.env.dialogs.last(), QStringLiteral("Confirm clearing Full Random Group assignments?"));
+        QCOMPARE(f.env.dialogs.last(),
+                 QStringLiteral("Confirm clearing Full Random Group assignments?\r\rLevel: Senior Team"));
         QVERIFY(f.field(QStringLiteral("ST101"), TeamField::fullRandomGroup(1)).isEmpty());
         QVERIFY(!f.field(QStringLiteral("ST101"), TeamField::teamRandomGroup(1)).isEmpty());
         QVERIFY(f.shown("memberName1").isEmpty());
@@ -174,6 +176,53 @@ private slots:
         f.tick(4);
         click(&f.panel, QStringLiteral("teamRandomPrintNames"));
         QCOMPARE(f.chosen.groups.levels, (std::vector<int>{1, 4}));
+    }
+
+    // Full random and assigned codes are cleared for the level chosen on the screen, whatever
+    // is ticked; the team random clear takes the ticked types.
+    void clearTakesTheLevelItNames_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("field1");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<bool>("seniorCleared");
+        QTest::newRow("assigned") << "assigned" << TeamField::assignedGroup(1)
+                                  << "Confirm clearing Assigned Group assignments?\r\rLevel: Senior Team" << true;
+        QTest::newRow("full random") << "fullRandom" << TeamField::fullRandomGroup(1)
+                                     << "Confirm clearing Full Random Group assignments?\r\rLevel: Senior Team" << true;
+        QTest::newRow("team random") << "teamRandom" << TeamField::teamRandomGroup(1)
+                                     << "Confirm clearing Team Random Group assignments?\r\rTeam types: Junior Team"
+                                     << false;
+    }
+    void clearTakesTheLevelItNames()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, field1);
+        QFETCH(QString, question);
+        QFETCH(bool, seniorCleared);
+        Fixture f;
+        for (const QString& key : {QStringLiteral("ST101"), QStringLiteral("JT301")}) {
+            f.data.FindRecord(core::Team, f.contestKey + key);
+            f.data.WriteField(core::Team, field1, QStringLiteral("A1-") + key.mid(2) + QLatin1Char('a'));
+        }
+        enter(&f.panel, QStringLiteral("fullRandomGroups"), QStringLiteral("2"));
+        f.tick(3);
+        auto* clear = f.button(qPrintable(kind + QStringLiteral("Clear")));
+        // Without a chosen level there is no level to clear full random or assigned codes of.
+        QCOMPARE(clear->isEnabled(), kind == QStringLiteral("teamRandom"));
+        click(&f.panel, QStringLiteral("level1"));
+        QVERIFY(clear->isEnabled());
+
+        f.env.dialogs.clear();
+        f.env.dialogs.answer(Dialogs::No);
+        click(&f.panel, kind + QStringLiteral("Clear"));
+        QCOMPARE(f.env.dialogs.last(), question);
+        QVERIFY(!f.field(QStringLiteral("ST101"), field1).isEmpty());
+        QVERIFY(!f.field(QStringLiteral("JT301"), field1).isEmpty());
+
+        click(&f.panel, kind + QStringLiteral("Clear"));
+        QCOMPARE(f.field(QStringLiteral("ST101"), field1).isEmpty(), seniorCleared);
+        QCOMPARE(f.field(QStringLiteral("JT301"), field1).isEmpty(), !seniorCleared);
     }
 
     void teamRandomChoice()

@@ -4,6 +4,7 @@
 #include "platform/drives.h"
 
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -104,6 +105,7 @@ private slots:
     void missingHooksKeepButtonsDisabled();
     void awardsForPrinting();
     void exportEnabling();
+    void theTwoListAwardsButtonsSayWhichIsWhich();
     void exportWritesTheFile();
     void exportFailureIsReported_data();
     void exportFailureIsReported();
@@ -331,6 +333,44 @@ void TestResultsPanel::awardsForPrinting()
     click(f.p(), "listAwards");
     clickLine(f.list(), 0);
     QCOMPARE(f.spin("ranks")->value(), 10);
+}
+
+void TestResultsPanel::theTwoListAwardsButtonsSayWhichIsWhich()
+{
+    Fixture f;
+    const auto groupOf = [](QWidget* w) {
+        for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+            if (auto* g = qobject_cast<QGroupBox*>(p))
+                return g;
+        return static_cast<QGroupBox*>(nullptr);
+    };
+    const struct
+    {
+        const char* button;
+        const char* group;
+        const char* title;
+        const char* heading;
+        const char* ranks;
+    } cases[] = {{"listAwards", "awardResults", "Print Award Results...", "Select Awards to Process for Printing...", "ranks"},
+                 {"listAwardsExport", "exportResults", "Export Award Results...",
+                  "Select Awards to Process for Exporting...", "exportRanks"}};
+    QStringList tips;
+    for (const auto& c : cases) {
+        auto* b = child<QPushButton>(f.p(), QString::fromLatin1(c.button));
+        QCOMPARE(b->text(), QStringLiteral("List Awards"));
+        QGroupBox* group = groupOf(b);
+        QVERIFY(group);
+        QCOMPARE(group->objectName(), QString::fromLatin1(c.group));
+        QCOMPARE(group->title(), QString::fromLatin1(c.title));
+        QVERIFY(group->isVisible());
+        tips << b->toolTip();
+        // Each lists the awards for the part it stands in.
+        click(f.p(), c.button);
+        QCOMPARE(child<QLabel>(f.p(), "selectionHeading")->text(), QString::fromLatin1(c.heading));
+        f.list()->item(0)->setSelected(true);
+        QVERIFY(f.shown(c.ranks));
+    }
+    QVERIFY(!tips[0].isEmpty() && !tips[1].isEmpty() && tips[0] != tips[1]);
 }
 
 void TestResultsPanel::exportEnabling()

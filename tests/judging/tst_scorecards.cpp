@@ -226,18 +226,26 @@ private slots:
     void tbaClasses()
     {
         Fixture f;
-        const std::vector<CardClass> classes = CardClasses(f.data, f.contestKey, RegularClass, 3);
-        QCOMPARE(int(classes.size()), 3);
-        QCOMPARE(classes[0].line, f.contestKey + QStringLiteral("001  Market Hogs"));
-        QCOMPARE(classes[1].line, QStringLiteral("002 - TBA"));
-        QCOMPARE(classes[2].number, QStringLiteral("003"));
-        // 002 and 003 are classes of other types: no record is made over them.
+        const auto lines = [&f](int type, int cardClasses) {
+            QStringList all;
+            for (const CardClass& c : CardClasses(f.data, f.contestKey, type, cardClasses))
+                all << c.number + QLatin1Char('|') + c.line;
+            return all;
+        };
+        // 002 and 003 are classes of other types: neither listed as TBA nor written over.
+        QCOMPARE(lines(RegularClass, 3), QStringList{QStringLiteral("001|") + f.contestKey + QStringLiteral("001  Market Hogs")});
         QVERIFY(f.data.FindRecord(core::Clas, ClassKey(f.contestKey, QStringLiteral("002"))));
         QCOMPARE(f.data.ReadField(core::Clas, ClasField::Title), QStringLiteral("Hog Reasons"));
-        CardClasses(f.data, f.contestKey, RegularClass, 4);
+        QCOMPARE(lines(ReasonsClass, 3), (QStringList{QStringLiteral("002|") + f.contestKey + QStringLiteral("002  Hog Reasons")}));
+
+        // A number without a class gets its TBA record, and stays TBA for every type after.
+        QCOMPARE(lines(RegularClass, 4), (QStringList{QStringLiteral("001|") + f.contestKey + QStringLiteral("001  Market Hogs"),
+                                                      QStringLiteral("004|004 - TBA")}));
         QVERIFY(f.data.FindRecord(core::Clas, ClassKey(f.contestKey, QStringLiteral("004"))));
         QCOMPARE(f.data.ReadField(core::Clas, ClasField::Title), QStringLiteral("004 - TBA"));
         QCOMPARE(f.data.ReadField(core::Clas, ClasField::Number), QStringLiteral("004"));
+        QCOMPARE(lines(QuestionsClass, 4), (QStringList{QStringLiteral("003|") + f.contestKey + QStringLiteral("003  Hog Questions"),
+                                                        QStringLiteral("004|004 - TBA")}));
     }
 
     void contestantOrders()

@@ -111,6 +111,7 @@ private slots:
     void refusedNumberKeepsTheLoadedEntry();
     void blankedNumberIsRepaired();
     void saveRefusalsAndReset();
+    void countyTypedAfterRefusalOpensSave();
     void enterMovesThroughTheEntry();
     void countiesAndPossibleMembers();
     void duplicateOnlyAboveCurrentRow();
@@ -375,6 +376,33 @@ void TestTeamsPanel::saveRefusalsAndReset()
     QVERIFY(!f.button("saveEntry")->isEnabled());
     QVERIFY(!f.levelButton(3, 2)->isChecked());
     QCOMPARE(child<QLabel>(f.p(), QStringLiteral("levelCount1"))->text(), QStringLiteral("[3 - 1 - 2]"));
+}
+
+void TestTeamsPanel::countyTypedAfterRefusalOpensSave()
+{
+    Fixture f(false);
+    f.chooseLevel(1);
+    QTest::keyClick(box(f.p(), QStringLiteral("entryNumber")), Qt::Key_Return); // the proposed 101
+    enter(f.p(), QStringLiteral("teamName"), QStringLiteral("Adams"));
+    enter(f.name(1), QStringLiteral("Typed Member"));
+    click(f.p(), QStringLiteral("saveEntry"));
+    QCOMPARE(f.env.dialogs.texts(), QStringList{QStringLiteral("A County name is required!")});
+
+    // Clicking into the empty county closes Save; typing a county opens it again at once.
+    QLineEdit* county = box(f.p(), QStringLiteral("county"));
+    QTest::mouseClick(county, Qt::LeftButton);
+    QVERIFY(county->hasFocus());
+    QVERIFY(!f.button("saveEntry")->isEnabled());
+    QTest::keyClicks(county, QStringLiteral("Adams"));
+    QVERIFY(f.button("saveEntry")->isEnabled());
+    // Going back into a filled county keeps it open.
+    QTest::mouseClick(box(f.p(), QStringLiteral("teamCoach")), Qt::LeftButton);
+    QTest::mouseClick(county, Qt::LeftButton);
+    QVERIFY(f.button("saveEntry")->isEnabled());
+    click(f.p(), QStringLiteral("saveEntry"));
+    QCOMPARE(f.env.dialogs.shown.size(), 1);
+    QCOMPARE(f.field(contestKey + QStringLiteral("ST101"), TeamField::County), QStringLiteral("Adams"));
+    QCOMPARE(f.field(contestKey + QStringLiteral("ST101"), TeamField::memberName(1)), QStringLiteral("Typed Member"));
 }
 
 void TestTeamsPanel::enterMovesThroughTheEntry()

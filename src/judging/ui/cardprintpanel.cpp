@@ -26,7 +26,8 @@ QListWidget* stepList(const QString& name, QWidget* parent, bool multi)
 {
     auto* list = new QListWidget(parent);
     list->setObjectName(name);
-    list->setSelectionMode(multi ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection);
+    // Shift-click takes a range and Ctrl-click adds one line, as in other lists.
+    list->setSelectionMode(multi ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
     list->setFont(core::ColumnListFont());
     list->setMinimumSize(200, 260);
     return list;

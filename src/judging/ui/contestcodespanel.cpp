@@ -108,6 +108,7 @@ void ContestCodesPanel::open()
     m_code.clear();
     m_delete->setEnabled(false);
     refreshList();
+    m_codeBox->setFocus();
 }
 
 void ContestCodesPanel::refreshList()

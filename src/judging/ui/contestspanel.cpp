@@ -228,6 +228,7 @@ void ContestsPanel::open()
     emptyCounts();
     m_delete->setEnabled(false);
     m_printButton->setEnabled(false);
+    m_listContests->setFocus();
 }
 
 void ContestsPanel::emptyBoxes()

@@ -161,6 +161,9 @@ GroupsPanel::GroupsPanel(core::Program& program, SelectedContest& contest, QWidg
             b.clear = core::NamedButton(QStringLiteral("Clear"), base + QStringLiteral("Clear"), groupBox);
             grid->addWidget(b.clear, t + 2, 4);
             connect(b.clear, &QPushButton::clicked, this, [this, kind] { clear(kind); });
+            b.clear->setToolTip(kind == GroupKind::TeamRandom
+                                    ? QStringLiteral("Clears the ticked team types.")
+                                    : QStringLiteral("Clears the level chosen under Team/Individual Selection."));
         }
     }
     connect(m_buttons[Index(GroupKind::TeamRandom)].build, &QPushButton::clicked, this, &GroupsPanel::buildTeamRandom);
@@ -254,15 +257,23 @@ GroupsPanel::GroupsPanel(core::Program& program, SelectedContest& contest, QWidg
     refreshButtons();
 }
 
-QString GroupsPanel::clearQuestion(GroupKind kind)
+QString GroupsPanel::clearQuestion(GroupKind kind, const std::vector<int>& levels)
 {
+    QString question;
     switch (kind) {
-    case GroupKind::TeamRandom: return QStringLiteral("Confirm clearing Team Random Group assignments?");
-    case GroupKind::FullRandom: return QStringLiteral("Confirm clearing Full Random Group assignments?");
-    case GroupKind::Assigned: return QStringLiteral("Confirm clearing Assigned Group assignments?");
-    case GroupKind::TrueTeam: break;
+    case GroupKind::TeamRandom: question = QStringLiteral("Confirm clearing Team Random Group assignments?"); break;
+    case GroupKind::FullRandom: question = QStringLiteral("Confirm clearing Full Random Group assignments?"); break;
+    case GroupKind::Assigned: question = QStringLiteral("Confirm clearing Assigned Group assignments?"); break;
+    case GroupKind::TrueTeam: return QString();
     }
-    return QString();
+    QStringList names;
+    for (int level : levels)
+        if (level >= 1 && level <= LevelCount)
+            names << QString::fromLatin1(levelNames[level - 1]);
+    // Codes typed by hand may belong to a level not on the screen; say which ones go.
+    return question + QStringLiteral("\r\r") +
+           (kind == GroupKind::TeamRandom ? QStringLiteral("Team types: ") : QStringLiteral("Level: ")) +
+           names.join(QStringLiteral(", "));
 }
 
 QString GroupsPanel::helpText()
@@ -323,11 +334,13 @@ void GroupsPanel::open()
     m_entries->clear();
     emptyRows();
     refreshButtons();
+    m_levelButtons[1]->setFocus();
 }
 
 void GroupsPanel::chooseLevel(int level)
 {
     m_level = level;
+    refreshButtons();
     m_teamKey->setText(m_contest.key + LevelCode(level));
     emptyRows();
     showRows();
@@ -385,7 +398,7 @@ void GroupsPanel::showRows()
 void GroupsPanel::refreshButtons()
 {
     const GroupButtons open = GroupButtonsFor(int(tickedLevels().size()), m_contest.setup.fullRandomGroups,
-                                              m_contest.setup.assignedGroups);
+                                              m_contest.setup.assignedGroups, m_level > 0);
     const bool printing = bool(m_reportStarter);
     const auto set = [printing](const TypeButtons& b, bool build, bool print, bool clear) {
         if (b.build)
@@ -479,8 +492,8 @@ void GroupsPanel::buildFullRandom()
 
 void GroupsPanel::clear(GroupKind kind)
 {
-    const std::vector<int> levels = tickedLevels();
-    if (levels.empty() || !Dialogs::confirm(clearQuestion(kind)))
+    const std::vector<int> levels = LevelsToClear(kind, m_level, tickedLevels());
+    if (levels.empty() || !Dialogs::confirm(clearQuestion(kind, levels)))
         return;
     {
         platform::BusyCursor busy;

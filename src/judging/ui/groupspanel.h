@@ -40,7 +40,8 @@ public:
     // The ticked team types, 1..7.
     std::vector<int> tickedLevels() const;
 
-    static QString clearQuestion(GroupKind kind);
+    // The confirmation of a clear names the levels whose codes it empties.
+    static QString clearQuestion(GroupKind kind, const std::vector<int>& levels);
     static QString helpText();
 
 signals:

@@ -62,6 +62,9 @@ ResultsPanel::ResultsPanel(core::Program& program, SelectedContest& contest, QWi
     m_listClasses = core::NamedButton(QStringLiteral("List Classes"), QStringLiteral("listClasses"), this);
     m_listAwards = core::NamedButton(QStringLiteral("List Awards"), QStringLiteral("listAwards"), this);
     m_listAwardsExport = core::NamedButton(QStringLiteral("List Awards"), QStringLiteral("listAwardsExport"), this);
+    // Both keep their caption; each stands in the group of what it lists the awards for.
+    m_listAwards->setToolTip(QStringLiteral("Lists the awards to print their results."));
+    m_listAwardsExport->setToolTip(QStringLiteral("Lists the awards to export their results to a text file."));
     m_listHeading = new QLabel(this);
     m_listHeading->setObjectName(QStringLiteral("selectionHeading"));
     m_list = choiceList(QStringLiteral("selectionList"), this);
@@ -80,7 +83,7 @@ ResultsPanel::ResultsPanel(core::Program& program, SelectedContest& contest, QWi
     m_printClassList = core::NamedButton(QStringLiteral("Print Class List"), QStringLiteral("printClassList"), this);
 
     // Class results.
-    auto* classBox = new QGroupBox(this);
+    auto* classBox = new QGroupBox(QStringLiteral("Class Results..."), this);
     classBox->setObjectName(QStringLiteral("classResults"));
     auto* modeGroup = new QGroupBox(QStringLiteral("Process Selected Classes by..."), classBox);
     modeGroup->setObjectName(QStringLiteral("processClassesBy"));
@@ -118,7 +121,7 @@ ResultsPanel::ResultsPanel(core::Program& program, SelectedContest& contest, QWi
     classLayout->addLayout(processButtons);
 
     // Award results on the printer.
-    auto* awardBox = new QGroupBox(this);
+    auto* awardBox = new QGroupBox(QStringLiteral("Print Award Results..."), this);
     awardBox->setObjectName(QStringLiteral("awardResults"));
     m_ranksCaption = new QLabel(QStringLiteral("Number of Ranks to Print (Max 500)"), awardBox);
     m_ranks = rankBox(QStringLiteral("ranks"), awardBox);
@@ -133,11 +136,12 @@ ResultsPanel::ResultsPanel(core::Program& program, SelectedContest& contest, QWi
     ranksRow->addWidget(m_ranks);
     ranksRow->addStretch(1);
     auto* awardLayout = new QVBoxLayout(awardBox);
+    awardLayout->addWidget(m_listAwards, 0, Qt::AlignLeft);
     awardLayout->addLayout(ranksRow);
     awardLayout->addWidget(m_processAwards, 0, Qt::AlignLeft);
 
     // Award results to a text file.
-    auto* exportBox = new QGroupBox(this);
+    auto* exportBox = new QGroupBox(QStringLiteral("Export Award Results..."), this);
     exportBox->setObjectName(QStringLiteral("exportResults"));
     auto* formatGroup = new QGroupBox(QStringLiteral("Export File Format..."), exportBox);
     formatGroup->setObjectName(QStringLiteral("exportFormat"));
@@ -170,6 +174,7 @@ ResultsPanel::ResultsPanel(core::Program& program, SelectedContest& contest, QWi
     exportRanksRow->addWidget(m_exportRanks);
     exportRanksRow->addStretch(1);
     auto* exportLayout = new QVBoxLayout(exportBox);
+    exportLayout->addWidget(m_listAwardsExport, 0, Qt::AlignLeft);
     exportLayout->addWidget(formatGroup);
     exportLayout->addWidget(nameCaption);
     exportLayout->addWidget(m_exportFileName);
@@ -180,8 +185,6 @@ ResultsPanel::ResultsPanel(core::Program& program, SelectedContest& contest, QWi
 
     auto* listButtons = new QHBoxLayout;
     listButtons->addWidget(m_listClasses);
-    listButtons->addWidget(m_listAwards);
-    listButtons->addWidget(m_listAwardsExport);
     listButtons->addStretch(1);
     auto* selectButtons = new QHBoxLayout;
     selectButtons->addWidget(m_none);
@@ -299,6 +302,7 @@ void ResultsPanel::open()
     m_format = 0;
     core::UncheckAll(m_formats);
     showList(ListMode::Nothing);
+    m_listClasses->setFocus();
 }
 
 // A new list forgets what was chosen from the one before.

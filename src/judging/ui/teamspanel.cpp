@@ -247,7 +247,16 @@ TeamsPanel::TeamsPanel(core::Program& program, SelectedContest& contest, QWidget
     core::EnterMovesFocus::setNext(m_county, [this] { return m_teamName; });
     core::EnterMovesFocus::setNext(m_coach, [this] { return m_rows[1].name; });
     core::OnEntering(m_entryNumber, [this] { setSaveEnabled(false); });
-    core::OnEntering(m_county, [this] { setSaveEnabled(false); });
+    // A county is all Save waited for after "A County name is required!": it opens as soon as
+    // the box holds one, not only once a member name box is entered.
+    core::OnEntering(m_county, [this] {
+        if (m_county->text().isEmpty())
+            setSaveEnabled(false);
+    });
+    connect(m_county, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (m_level && !text.isEmpty())
+            setSaveEnabled(true);
+    });
     core::LeaveCheck::attach(m_entryNumber, {}, [this](const QString& text) { entryNumberLeft(text, true); });
     for (int k = 1; k <= MaxMembers; ++k) {
         Row& row = m_rows[std::size_t(k)];
@@ -357,6 +366,8 @@ void TeamsPanel::open()
     m_deleteMember->setEnabled(false);
     m_printButton->setEnabled(bool(m_print));
     refreshCounts();
+    // The entry boxes wait for a level.
+    m_levelButtons[1]->setFocus();
 }
 
 bool TeamsPanel::leave()
