@@ -62,6 +62,18 @@ struct Fixture : shootingtest::ShootingFixture
     }
     QAction* item(const char* name) { return child<QAction>(window.get(), QString::fromLatin1(name)); }
     QWidget* shown() { return window->panels()->currentWidget(); }
+    // A match of one level and one event, current, with its county entry screen shown.
+    bool countyEntryOnAMatch()
+    {
+        add(core::Matc, matchKey,
+            {{MatcField::levelUsed(1), "1"}, {MatcField::eventUsed(1), "1"}, {MatcField::ParticipantType, "2"}});
+        add(core::Even, QStringLiteral("01"), {{EvenField::Name, "Air Rifle"}, {EvenField::scoreName(1), "Prone"}});
+        if (!ReadMatch(data, matchKey, window->match()))
+            return false;
+        window->matchChanged();
+        item("viaCountiesItem")->trigger();
+        return true;
+    }
     QWidget* events()
     {
         item("eventsItem")->trigger();
@@ -282,12 +294,7 @@ void TestShootingWindow::selectingAMatchSetsTheMenus()
 void TestShootingWindow::countySelectionReturnsToEntryAsLeft()
 {
     Fixture f;
-    f.add(core::Matc, matchKey,
-          {{MatcField::levelUsed(1), "1"}, {MatcField::eventUsed(1), "1"}, {MatcField::ParticipantType, "2"}});
-    f.add(core::Even, QStringLiteral("01"), {{EvenField::Name, "Air Rifle"}, {EvenField::scoreName(1), "Prone"}});
-    QVERIFY(ReadMatch(f.data, matchKey, f.window->match()));
-    f.window->matchChanged();
-    f.item("viaCountiesItem")->trigger();
+    QVERIFY(f.countyEntryOnAMatch());
     QWidget* p = f.shown();
     click(p, QStringLiteral("level1"));
     QVERIFY(clickLine(child<QListWidget>(p, QStringLiteral("countyList")), QStringLiteral("XYZ")));
@@ -379,12 +386,7 @@ void TestShootingWindow::panelsAndReportScreens()
 void TestShootingWindow::unsavedEntrantKeepsItsPanel()
 {
     Fixture f;
-    f.add(core::Matc, matchKey,
-          {{MatcField::levelUsed(1), "1"}, {MatcField::eventUsed(1), "1"}, {MatcField::ParticipantType, "2"}});
-    f.add(core::Even, QStringLiteral("01"), {{EvenField::Name, "Air Rifle"}, {EvenField::scoreName(1), "Prone"}});
-    QVERIFY(ReadMatch(f.data, matchKey, f.window->match()));
-    f.window->matchChanged();
-    f.item("viaCountiesItem")->trigger();
+    QVERIFY(f.countyEntryOnAMatch());
     QWidget* p = f.shown();
     QCOMPARE(p->objectName(), QStringLiteral("countyEntryPanel"));
     click(p, QStringLiteral("level1"));
