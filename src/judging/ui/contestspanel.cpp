@@ -90,8 +90,6 @@ ContestsPanel::ContestsPanel(core::Program& program, SelectedContest& contest, Q
     m_boxes[CodeBox]->setReadOnly(true);
     m_boxes[CodeBox]->setMaximumWidth(110);
     m_boxes[DateBox]->setMaximumWidth(110);
-    m_boxes[TitleBox]->setMinimumWidth(200);
-    m_boxes[LocationBox]->setMinimumWidth(200);
     m_useSupportData = new QCheckBox(QStringLiteral("Access Kestrow! Data (If present)"), this);
     m_useSupportData->setObjectName(QStringLiteral("useSupportData"));
 
