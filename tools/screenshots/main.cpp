@@ -85,6 +85,10 @@ int main(int argc, char** argv)
     AddJudgingDemo(screens);
     AddQuizDemo(screens);
     AddShootingDemo(screens);
+    // Every window as it opens on a 1280x800 screen, the smallest the program is made for.
+    for (const auto& owned : windows.all)
+        if (auto* window = qobject_cast<core::WorkWindow*>(owned.get()))
+            window->fitTo(QRect(0, 0, 1280, 800));
     windows.main->runStartupTasks();
     PrepareUtilitiesShots(screens);
 

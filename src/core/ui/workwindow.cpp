@@ -15,10 +15,75 @@
 #include <QStackedWidget>
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QWindow>
 #include <QStatusBar>
 #include <QToolTip>
 
+#include <algorithm>
+
 namespace core {
+
+namespace {
+
+// Asks for the room of the panel on show only, so a small panel gets no scroll bars because
+// a larger one shares the stack.
+class PanelStack : public QStackedWidget
+{
+public:
+    explicit PanelStack(QWidget* parent) : QStackedWidget(parent)
+    {
+        connect(this, &QStackedWidget::currentChanged, this, [this] { updateGeometry(); });
+    }
+
+    QSize sizeHint() const override
+    {
+        const QWidget* page = currentWidget();
+        return page ? page->sizeHint() : QStackedWidget::sizeHint();
+    }
+
+    QSize minimumSizeHint() const override
+    {
+        const QWidget* page = currentWidget();
+        if (!page)
+            return QStackedWidget::minimumSizeHint();
+        QSize hint = page->minimumSizeHint().expandedTo(QSize(0, 0));
+        if (page->sizePolicy().horizontalPolicy() == QSizePolicy::Ignored)
+            hint.setWidth(0);
+        if (page->sizePolicy().verticalPolicy() == QSizePolicy::Ignored)
+            hint.setHeight(0);
+        return hint.expandedTo(page->minimumSize());
+    }
+
+    // The stacked layout answers for its tallest page; the scroll area asks this instead.
+    int heightForWidth(int width) const override
+    {
+        const QWidget* page = currentWidget();
+        return page && page->hasHeightForWidth() ? page->heightForWidth(width) : -1;
+    }
+};
+
+} // namespace
+
+QRect WorkWindow::openingGeometry(const QRect& available, const QMargins& frame)
+{
+    const QRect room = available.marginsRemoved(frame);
+    QRect client(QPoint(0, 0), PreferredSize.boundedTo(room.size()));
+    client.moveCenter(room.center());
+    // Odd leftovers may push the centred rectangle by a pixel; keep it inside.
+    client.moveLeft(std::max(client.left(), room.left()));
+    client.moveTop(std::max(client.top(), room.top()));
+    return client;
+}
+
+void WorkWindow::fitTo(const QRect& available)
+{
+    QMargins frame = AssumedFrame;
+    if (QWindow* handle = windowHandle(); handle && !handle->frameMargins().isNull())
+        frame = handle->frameMargins();
+    setGeometry(openingGeometry(available, frame));
+}
 
 WorkWindow::WorkWindow(Screens& screens, int screenNumber, const QString& captionSuffix, int pictureMenu,
                        QWidget* parent)
@@ -35,7 +100,7 @@ WorkWindow::WorkWindow(Screens& screens, int screenNumber, const QString& captio
                 m_screens.Exit();
         });
     }
-    m_panels = new QStackedWidget(this);
+    m_panels = new PanelStack(this);
     m_panels->setObjectName(QStringLiteral("panels"));
     m_pictureView = new QLabel(m_panels);
     m_pictureView->setObjectName(QStringLiteral("picture"));
@@ -43,9 +108,15 @@ WorkWindow::WorkWindow(Screens& screens, int screenNumber, const QString& captio
     m_pictureView->setMinimumSize(1, 1);
     m_pictureView->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     m_panels->addWidget(m_pictureView);
-    setCentralWidget(m_panels);
+    // A panel larger than the window scrolls rather than being clipped.
+    m_panelArea = new QScrollArea(this);
+    m_panelArea->setObjectName(QStringLiteral("panelArea"));
+    m_panelArea->setFrameShape(QFrame::NoFrame);
+    m_panelArea->setWidgetResizable(true);
+    m_panelArea->setWidget(m_panels);
+    setCentralWidget(m_panelArea);
     menuBar()->installEventFilter(this);
-    resize(1280, 800);
+    fitTo(screen()->availableGeometry());
 }
 
 void WorkWindow::setItemNeed(QAction* action, const QString& need)

@@ -2,8 +2,13 @@
 
 #include <QMainWindow>
 
+#include <QMargins>
+#include <QRect>
+#include <QSize>
+
 class QLabel;
 class QMenu;
+class QScrollArea;
 class QStackedWidget;
 
 namespace core {
@@ -23,6 +28,18 @@ public:
     int screenNumber() const { return m_screenNumber; }
     QMenu* gotoMenu() const { return m_gotoMenu; }
     QStackedWidget* panels() const { return m_panels; }
+    // Holds the panels; scrolls when the panel on show is larger than the window.
+    QScrollArea* panelArea() const { return m_panelArea; }
+
+    // The size every window opens at when the screen has room for it.
+    static constexpr QSize PreferredSize{1280, 800};
+    // The frame assumed around the client area until the window system reports its own.
+    static constexpr QMargins AssumedFrame{8, 40, 8, 8};
+    // Client-area geometry on opening: the preferred size, bounded so that with `frame`
+    // around it the window lies wholly inside `available`, and centred there.
+    static QRect openingGeometry(const QRect& available, const QMargins& frame);
+    // Sizes and places the window for a screen whose free area is `available`.
+    void fitTo(const QRect& available);
     Screens& screens() { return m_screens; }
     Program& program() const { return m_program; }
 
@@ -61,6 +78,7 @@ private:
     int m_pictureMenu;
     QMenu* m_gotoMenu;
     QStackedWidget* m_panels;
+    QScrollArea* m_panelArea;
     QLabel* m_pictureView;
     QImage m_picture;
 };

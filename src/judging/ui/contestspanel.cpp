@@ -90,6 +90,9 @@ ContestsPanel::ContestsPanel(core::Program& program, SelectedContest& contest, Q
     m_boxes[CodeBox]->setReadOnly(true);
     m_boxes[CodeBox]->setMaximumWidth(110);
     m_boxes[DateBox]->setMaximumWidth(110);
+    // The two long captions wrap, so Title and Location keep a usable width on a 1280 screen.
+    for (int n : {int(MaxMembersBox), int(ScoresSavedBox)})
+        labels[std::size_t(n)]->setWordWrap(true);
     m_boxes[TitleBox]->setMinimumWidth(200);
     m_boxes[LocationBox]->setMinimumWidth(200);
     m_useSupportData = new QCheckBox(QStringLiteral("Access Kestrow! Data (If present)"), this);
