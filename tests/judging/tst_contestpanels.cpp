@@ -200,6 +200,16 @@ void TestContestPanels::codeTextsListAndDelete()
 void TestContestPanels::newContestStoresBoxes()
 {
     Fixture f;
+    // Without a contest code the list says what comes first, and its line makes nothing.
+    {
+        QWidget* p = f.contests();
+        click(p, QStringLiteral("enterNewContest"));
+        auto* list = child<QListWidget>(p, QStringLiteral("contestList"));
+        QCOMPARE(list->count(), 1);
+        QCOMPARE(list->item(0)->text(), ContestsPanel::noContestCodesHint());
+        clickLine(list, 0);
+        QCOMPARE(f.data.RecordCount(core::Cont), 0);
+    }
     f.add(core::Type, QStringLiteral("LS"), {{TypeField::Title, "Livestock Judging"}});
     QWidget* p = f.contests();
     click(p, QStringLiteral("enterNewContest"));

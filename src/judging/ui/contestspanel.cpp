@@ -285,6 +285,11 @@ void ContestsPanel::enterNewContest()
     data.BeginScan(core::Type);
     while (data.GetNextRec(core::Type))
         m_list->addItem(data.CurrentKey(core::Type) + QStringLiteral("  ") + data.ReadField(core::Type, TypeField::Title));
+    // An empty list would leave a newcomer guessing what comes first.
+    if (m_list->count() == 0) {
+        auto* hint = new QListWidgetItem(noContestCodesHint(), m_list);
+        hint->setFlags(Qt::NoItemFlags);
+    }
     emptyCounts();
     emptyBoxes();
     m_delete->setEnabled(false);
@@ -294,9 +299,15 @@ void ContestsPanel::enterNewContest()
     emit contestChanged();
 }
 
+QString ContestsPanel::noContestCodesHint()
+{
+    return QStringLiteral("No contest codes yet. A contest is made from a contest code: make one first under "
+                          "Support Data > Contest Codes.");
+}
+
 void ContestsPanel::chooseLine(QListWidgetItem* item)
 {
-    if (!item)
+    if (!item || !(item->flags() & Qt::ItemIsEnabled))
         return;
     if (m_mode == ListMode::Types)
         createContest(item->text().left(ContestCodeLength));

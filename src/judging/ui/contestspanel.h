@@ -26,6 +26,8 @@ class ContestsPanel : public QWidget
 {
     Q_OBJECT
 public:
+    // The line the contest type list shows while there is no contest code to choose.
+    static QString noContestCodesHint();
     ContestsPanel(core::Program& program, SelectedContest& contest, QWidget* parent = nullptr);
 
     // Opening the screen: empty list and boxes.
