@@ -225,8 +225,13 @@ void Program::RunStartupTasks()
     if (isOpen(Syst) && !awaiting)
         reported([&] {
             const QString version = QStringLiteral("Version");
+            // A data set no version has run on has no older backups to warn about and nothing
+            // to back up yet: its version is recorded without a word.
+            const bool firstRun = !m_data.FindRecord(Syst, version) || m_data.ReadField(Syst, 1).isEmpty();
             m_data.AddRecord(Syst, version);
-            if (m_data.ReadField(Syst, 1) != Edition::version()) {
+            if (firstRun) {
+                m_data.WriteField(Syst, 1, Edition::version());
+            } else if (m_data.ReadField(Syst, 1) != Edition::version()) {
                 Dialogs::beepOnce();
                 Dialogs::information(versionChangeMessage());
                 m_data.WriteField(Syst, 1, Edition::version());

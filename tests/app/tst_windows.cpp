@@ -110,7 +110,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(main->startupTasksDone(), core::MainWindow::StartupTaskDelayMs * 3);
         QVERIFY(action(main, "gotoJudging")->isEnabled());
         QVERIFY(main->windowTitle().endsWith(QStringLiteral("  1")));
-        QCOMPARE(env.dialogs.texts(), QStringList{program.versionChangeMessage()});
+        QCOMPARE(env.dialogs.texts(), QStringList()); // a brand-new installation: no version change
 
         const std::pair<const char*, int> walk[] = {{"gotoArchive", 3}, {"gotoJudging", 4}, {"gotoQuiz", 5},
                                                     {"gotoShooting", 9}, {"gotoUtilities", 6}, {"gotoMain", 1}};
@@ -135,7 +135,7 @@ private slots:
         QVERIFY(program.exited);
         QVERIFY(!visibleWindow(screens));
         QVERIFY(QFile::exists(env.host(paths.savesFolder() + QStringLiteral("Team1.db"))));
-        QCOMPARE(env.dialogs.shown.size(), 1); // no errors on the way
+        QCOMPARE(env.dialogs.texts(), QStringList()); // no errors on the way
     }
 
     void programEntryGuardsTheInstallation()

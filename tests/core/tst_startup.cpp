@@ -210,20 +210,26 @@ private slots:
             QCOMPARE(p.accessCount, run);
             QVERIFY(p.data().FindRecord(core::Syst, QStringLiteral("Version")));
             QCOMPARE(p.data().ReadField(core::Syst, 1), QStringLiteral("08-083"));
-            QCOMPARE(env.dialogs.texts(), run == 1 ? QStringList{p.versionChangeMessage()} : QStringList());
+            // A brand-new installation has no older version to announce.
+            QCOMPARE(env.dialogs.texts(), QStringList());
             p.ExitProgram();
         }
-        QCOMPARE(backups, 1);
+        QCOMPARE(backups, 0);
         // Another version on the data set is a version change again.
         cleanRun(paths, [](Program& p) {
             p.data().FindRecord(core::Syst, QStringLiteral("Version"));
             p.data().WriteField(core::Syst, 1, QStringLiteral("07-001"));
         });
         env.dialogs.clear();
-        cleanRun(paths);
-        QCOMPARE(env.dialogs.shown.size(), 1);
+        Program p(paths);
+        p.onVersionChangeBackup = [&] { ++backups; };
+        p.RunStartupSequence();
+        p.RunStartupTasks();
+        QCOMPARE(env.dialogs.texts(), QStringList{p.versionChangeMessage()});
         QCOMPARE(env.dialogs.beeps, 1);
         QCOMPARE(env.dialogs.shown.first().kind, platform::Dialogs::Kind::Information);
+        QCOMPARE(backups, 1);
+        p.ExitProgram();
     }
 
     void backupReminder_data()
