@@ -18,6 +18,7 @@
 #include "testenv.h"
 
 #include <QAction>
+#include <QStatusBar>
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
@@ -645,6 +646,7 @@ void TestContestPanels::leavingTheTeamsScreenSavesTheEntry()
     QVERIFY(f.env.dialogs.shown.isEmpty());
     QCOMPARE(f.window->panels()->currentWidget(), static_cast<QWidget*>(contests));
     QCOMPARE(f.field(core::Team, today + "ST101", TeamField::memberName(1)), QStringLiteral("Carver, Ben"));
+    QCOMPARE(f.window->statusBar()->currentMessage(), QStringLiteral("Entry 101 Adams saved"));
     // The first entry opens the menus that need teams.
     QVERIFY(f.window->contest().presence.teams);
 }

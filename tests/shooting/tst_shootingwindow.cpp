@@ -15,6 +15,7 @@
 #include "testenv.h"
 
 #include <QAction>
+#include <QStatusBar>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -62,6 +63,7 @@ struct Fixture : shootingtest::ShootingFixture
     }
     QAction* item(const char* name) { return child<QAction>(window.get(), QString::fromLatin1(name)); }
     QWidget* shown() { return window->panels()->currentWidget(); }
+    QString status() { return window->statusBar()->currentMessage(); }
     // A match of one level and one event, current, with its county entry screen shown.
     bool countyEntryOnAMatch()
     {
@@ -287,6 +289,8 @@ void TestShootingWindow::selectingAMatchSetsTheMenus()
     QCOMPARE(f.window->match().key, QStringLiteral("SS12080602"));
     QVERIFY(f.window->match().levels[1]);
     QCOMPARE(box(p, QStringLiteral("matchCode"))->text(), QStringLiteral("SS12080602"));
+    QVERIFY(f.status().startsWith(QStringLiteral("Match SS12080602 ")));
+    QVERIFY(f.status().endsWith(QStringLiteral(" saved")));
     for (const char* name : {"contestantEntryItem", "awardsItem", "scoringItem", "resultsItem"})
         QVERIFY2(f.item(name)->isEnabled(), name);
 }
@@ -497,6 +501,7 @@ void TestShootingWindow::eventSavedAndReadBack()
     enter(p, QStringLiteral("name"), QStringLiteral("Air Rifle 10m"));
     click(p, QStringLiteral("saveEvent"));
     QCOMPARE(f.field(core::Even, "05", EvenField::Name), QStringLiteral("Air Rifle 10m"));
+    QCOMPARE(f.status(), QStringLiteral("Event 05 Air Rifle 10m saved"));
     QCOMPARE(f.field(core::Even, "05", EvenField::scoreName(2)), QStringLiteral("Standing"));
     QCOMPARE(f.field(core::Even, "05", EvenField::MaxTotalScore), QStringLiteral("600"));
     QCOMPARE(f.data.RecordCount(core::Even), 1);
@@ -725,6 +730,7 @@ void TestShootingWindow::addMemberGetsCountysNextKey()
     QCOMPARE(f.field(core::Smid, "XYZ0121", core::SmidField::MiddleInitial), QStringLiteral("R"));
     QCOMPARE(f.field(core::Smid, "XYZ0121", core::SmidField::Age), QStringLiteral("13"));
     QCOMPARE(f.field(core::Smid, "XYZ0121", core::SmidField::Grade), QStringLiteral("8"));
+    QCOMPARE(f.status(), QStringLiteral("Member added: Nagel, Ida"));
     QVERIFY(!child<QGroupBox>(p, QStringLiteral("memberBox"))->isVisible());
     QVERIFY(!add->isEnabled());
     QCOMPARE(counties->currentItem(), nullptr);

@@ -6,7 +6,9 @@
 #include <QButtonGroup>
 #include <QFont>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPushButton>
+#include <QStatusBar>
 
 namespace core {
 
@@ -53,6 +55,12 @@ QFont ColumnListFont()
     QFont fixed(QStringLiteral("Monospace"));
     fixed.setStyleHint(QFont::TypeWriter);
     return fixed;
+}
+
+void ShowSaved(QWidget* from, const QString& text)
+{
+    if (auto* window = qobject_cast<QMainWindow*>(from ? from->window() : nullptr))
+        window->statusBar()->showMessage(text, SavedMessageMs);
 }
 
 } // namespace core

@@ -27,4 +27,9 @@ void UncheckAll(QButtonGroup* group);
 // The fixed-width font of lists whose lines are laid out in columns of characters.
 QFont ColumnListFont();
 
+// Says in the status bar of the window holding `from` what a save just stored, so a save that
+// only empties its boxes is seen to have worked; the line goes after a while.
+void ShowSaved(QWidget* from, const QString& text);
+constexpr int SavedMessageMs = 15000;
+
 } // namespace core

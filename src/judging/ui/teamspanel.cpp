@@ -785,6 +785,8 @@ bool TeamsPanel::save(bool leaving)
     }
     core::DataMaster& data = m_program.data();
     WriteEntry(data, teamKey(), entry, m);
+    core::ShowSaved(this, QStringLiteral("Entry ") + PadEntryNumber(entry.entryNumber) + QLatin1Char(' ') +
+                              (entry.teamName.isEmpty() ? entry.county : entry.teamName) + QStringLiteral(" saved"));
 
     {
         core::LeaveCheck::Pause pause;

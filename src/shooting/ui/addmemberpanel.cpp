@@ -162,6 +162,8 @@ void AddMemberPanel::addMember()
     data.WriteField(core::Smid, core::SmidField::MiddleInitial, m_boxes[MiddleInitial]->text());
     data.WriteField(core::Smid, core::SmidField::Age, m_boxes[Age]->text());
     data.WriteField(core::Smid, core::SmidField::Grade, m_boxes[Grade]->text());
+    core::ShowSaved(this, QStringLiteral("Member added: ") + m_boxes[Last]->text() + QStringLiteral(", ") +
+                              m_boxes[First]->text());
     closeMemberBox();
 }
 

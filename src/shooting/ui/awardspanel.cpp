@@ -279,6 +279,7 @@ void AwardsPanel::save()
         return;
     }
     fillSpecial();
+    core::ShowSaved(this, QStringLiteral("Special award ") + award.title + QStringLiteral(" saved"));
     // The next "Create / Save" makes a new award rather than overwriting this one again.
     clearEditor();
     emit matchChanged();

@@ -295,6 +295,7 @@ void EventsPanel::save()
         data.WriteField(core::Even, EvenField::scoreName(n), QString());
     refreshList();
     load(m_code); // the names show as stored, without gaps
+    core::ShowSaved(this, QStringLiteral("Event ") + m_code + QLatin1Char(' ') + m_name->text() + QStringLiteral(" saved"));
     // Save is closed now; the focus must not fall through to "Delete Event" beside it.
     m_enterNew->setFocus(Qt::OtherFocusReason);
 }

@@ -342,6 +342,7 @@ void FillTeamPanel::save()
         Dialogs::warning(placementsFullMessage());
         return;
     }
+    core::ShowSaved(this, QStringLiteral("Team ") + m_code + QLatin1Char(' ') + m_type.name + QStringLiteral(" saved"));
     emptyPositions();
     m_members->clear();
     m_sources->clearSelection();

@@ -418,6 +418,8 @@ void GroupsPanel::addMember()
     data.WriteField(core::Gids, GidsField::Grade, m_grade->text());
     data.WriteFieldInt(core::Gids, GidsField::Level, chosenLevel());
     AdvanceGroupSerial(data, key);
+    core::ShowSaved(this, QStringLiteral("Group member added: ") + m_lastName->text() + QStringLiteral(", ") +
+                              m_firstName->text());
     emptyMemberBoxes();
     refreshMembers();
     setMemberBoxesEditable(false);

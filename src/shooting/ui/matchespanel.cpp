@@ -424,6 +424,7 @@ void MatchesPanel::save()
 
     // The saved match stays shown and current, as stored: the next step needs no second click.
     const QString saved = m_shownKey;
+    core::ShowSaved(this, QStringLiteral("Match ") + saved + QLatin1Char(' ') + m_title->text() + QStringLiteral(" saved"));
     resetPanel();
     fillList();
     if (!showMatch(saved)) {

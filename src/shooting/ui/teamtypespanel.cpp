@@ -291,6 +291,7 @@ void TeamTypesPanel::save()
         if (m_allowed[std::size_t(d)]->isChecked())
             type.levels += QString::number(d);
     SaveTeamType(m_program.data(), type);
+    core::ShowSaved(this, QStringLiteral("Team type ") + type.name + QStringLiteral(" saved"));
     m_key.clear();
     m_keyField->clear();
     clearSteps();
