@@ -12,8 +12,8 @@
 #include "output/ui/outputdestinationwindow.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
-#include "platform/keyedtable.h"
 #include "platform/clock.h"
+#include "platform/keyedtable.h"
 #include "platform/runflag.h"
 #include "quiz/ui/quizwindow.h"
 #include "shooting/ui/shootingwindow.h"
@@ -163,8 +163,7 @@ int RunProgram()
     case platform::RunFlag::Outcome::CannotTell:
         Dialogs::error(anotherUser + QStringLiteral("\r\rThe file ") + paths->flagFile() +
                            QStringLiteral(" marks a copy of Marvolen that was opened (") +
-                           (flag.left && flag.left->known() ? flag.left->describe()
-                                                            : QStringLiteral("its start time is not known")) +
+                           flag.left.value_or(platform::RunFlag::Owner()).describe() +
                            QStringLiteral("). Its drive cannot tell whether that copy still runs. If no copy of "
                                           "Marvolen is open on any computer, that copy did not end properly: delete "
                                           "the file and start Marvolen again."),

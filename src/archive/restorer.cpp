@@ -86,6 +86,21 @@ std::vector<bool> sectionLines(const std::vector<BackupLine>& lines, bool marked
         section[i] = lines[i].kind == BackupLine::Section && lines[i].table != 0;
     return section;
 }
+
+// The tables a file covers: those of its section lines, and those its marker and check lines
+// name, so a damaged section line still leaves its table covered.
+std::bitset<31> coveredTables(const std::vector<BackupLine>& lines, const std::vector<bool>& section,
+                              const std::array<TableChecks, 31>& checks)
+{
+    std::bitset<31> tables;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (section[i] && lines[i].table >= 1 && lines[i].table <= 30)
+            tables.set(std::size_t(lines[i].table));
+    for (int t = 1; t <= 30; ++t)
+        if (checks[std::size_t(t)].total >= 0)
+            tables.set(std::size_t(t));
+    return tables;
+}
 } // namespace
 
 Restorer::Restorer(core::DataMaster& data) : m_data(data) {}
@@ -151,19 +166,11 @@ bool Restorer::OpenRestoreFile()
     const std::vector<BackupLine> lines = readLines(parser);
     const std::vector<bool> section = sectionLines(lines, parser.escapedBreaks());
     m_lineCount += int(lines.size());
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (!section[i])
-            continue;
-        const BackupLine& line = lines[i];
-        if (line.table >= 1 && line.table <= 30)
-            m_tables.set(std::size_t(line.table));
-        m_sectionNames.append(Windows1252::decode(line.raw.size() > 2 ? line.raw.sliced(2) : QByteArrayView()));
-    }
-    // Marker and check lines name the tables too, so a damaged section line still leaves its
-    // table covered.
-    for (int t = 1; t <= 30; ++t)
-        if (parser.checks()[std::size_t(t)].total >= 0)
-            m_tables.set(std::size_t(t));
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (section[i])
+            m_sectionNames.append(
+                Windows1252::decode(lines[i].raw.size() > 2 ? lines[i].raw.sliced(2) : QByteArrayView()));
+    m_tables = coveredTables(lines, section, parser.checks());
     if (onProgress)
         onProgress(0, m_lineCount);
     return true;
@@ -219,13 +226,7 @@ bool Restorer::RestoreFile(bool withProgress)
     const std::array<TableChecks, 31>& checks = parser.checks();
     const std::vector<BackupLine> lines = readLines(parser);
     const std::vector<bool> section = sectionLines(lines, marked);
-    std::bitset<31> sections;
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        if (section[i] && lines[i].table >= 1 && lines[i].table <= 30)
-            sections.set(std::size_t(lines[i].table));
-    for (int t = 1; t <= 30; ++t)
-        if (checks[std::size_t(t)].total >= 0)
-            sections.set(std::size_t(t));
+    const std::bitset<31> sections = coveredTables(lines, section, checks);
     // Record lines that a table's whole check lines still expect, each taken once: a line whose
     // CRC-32 is not among them is damaged, a stray copy or a fragment, and is not written.
     std::array<std::unordered_map<quint32, int>, 31> expected;

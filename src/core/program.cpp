@@ -18,18 +18,6 @@ namespace {
 // One step of start-up or exit: a storage or file error is shown with its own text and the
 // sequence goes on as far as it can. False when the step failed.
 template <typename Step>
-bool reported(Step&& step);
-
-// The System table and the data tables, in the order start-up copies them.
-std::vector<int> allTables()
-{
-    std::vector<int> tables{Syst};
-    for (int t = FirstDataTable; t <= LastTable; ++t)
-        tables.push_back(t);
-    return tables;
-}
-
-template <typename Step>
 bool reported(Step&& step)
 {
     try {
@@ -41,6 +29,15 @@ bool reported(Step&& step)
         Dialogs::error(e.message());
     }
     return false;
+}
+
+// The System table and the data tables, in the order start-up copies them.
+std::vector<int> allTables()
+{
+    std::vector<int> tables{Syst};
+    for (int t = FirstDataTable; t <= LastTable; ++t)
+        tables.push_back(t);
+    return tables;
 }
 } // namespace
 
@@ -247,8 +244,7 @@ void Program::RunStartupTasks()
 QString Program::crashedSessionQuestion(const platform::RunFlag::Owner& session, int soundTables,
                                        const QStringList& damaged)
 {
-    QString text = QStringLiteral("Marvolen did not close properly the last time it ran (") +
-                   (session.known() ? session.describe() : QStringLiteral("its start time is not known")) +
+    QString text = QStringLiteral("Marvolen did not close properly the last time it ran (") + session.describe() +
                    QStringLiteral(").\r\rThe tables in the data folder still hold the work of that session: ") +
                    QString::number(soundTables) + QStringLiteral(" of ") + QString::number(LastTable - FirstDataTable + 2) +
                    QStringLiteral(" tables passed the check.");
@@ -281,9 +277,7 @@ void Program::offerCrashedSession()
     Dialogs::beepOnce();
     if (sound.empty()) {
         Dialogs::warning(QStringLiteral("Marvolen did not close properly the last time it ran (") +
-                         (crashedSession->known() ? crashedSession->describe()
-                                                  : QStringLiteral("its start time is not known")) +
-                         QStringLiteral("), and no table in the data folder passed the check. Every table is taken "
+                         crashedSession->describe() + QStringLiteral("), and no table in the data folder passed the check. Every table is taken "
                                         "from the Saves folder, as it was at the last proper exit."));
         return;
     }
@@ -297,10 +291,16 @@ void Program::offerCrashedSession()
     }
 }
 
+void Program::dropStaleJournal(const QString& name)
+{
+    // A journal left beside a working file by a run that died would be rolled back into
+    // whatever file stands there next.
+    Files::remove(m_paths.stateFolder() + name + QStringLiteral("-journal"));
+}
+
 void Program::replaceWorkingFile(const QString& source, const QString& name)
 {
-    // A journal left beside the old file by a run that died would be rolled back into the new one.
-    Files::remove(m_paths.stateFolder() + name + QStringLiteral("-journal"));
+    dropStaleJournal(name);
     Files::copyReplacing(source, m_paths.stateFolder() + name);
 }
 
@@ -334,7 +334,7 @@ bool Program::copyTableFilesFromSaves(int table)
     for (const QString& ext : extensions) {
         const QString name = tableFile(table, ext);
         if (same && ext == QLatin1String(".db"))
-            Files::remove(m_paths.stateFolder() + name + QStringLiteral("-journal"));
+            dropStaleJournal(name);
         else if (Files::exists(saves + name))
             copied = reported([&] { replaceWorkingFile(saves + name, name); }) && copied;
     }

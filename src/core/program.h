@@ -82,6 +82,7 @@ public:
 private:
     void offerCrashedSession();
     bool copyTableFilesFromSaves(int table);
+    void dropStaleJournal(const QString& name);
     void replaceWorkingFile(const QString& source, const QString& name);
     void copyTableFilesToSnapshot(int table, const QString& snapshot);
     void writeSnapshot();

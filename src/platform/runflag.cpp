@@ -64,6 +64,8 @@ QString lastError()
 
 QString RunFlag::Owner::describe() const
 {
+    if (!known())
+        return QStringLiteral("its start time is not known");
     QString text = QStringLiteral("started ") + started;
     if (!host.isEmpty())
         text += QStringLiteral(" on ") + host;

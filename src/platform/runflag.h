@@ -21,7 +21,8 @@ public:
         qint64 process = 0;
         QString started; // short date and long time
         bool known() const { return !started.isEmpty(); }
-        QString describe() const; // "started 12/13/2026 1:05:00 PM on office-pc, process 4711"
+        // "started 12/13/2026 1:05:00 PM on office-pc, process 4711", or that the start is not known
+        QString describe() const;
     };
 
     enum class Outcome {

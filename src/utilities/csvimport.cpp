@@ -102,6 +102,15 @@ QString linesOf(int line, int lastLine)
     return QStringLiteral("Line ") + QString::number(line);
 }
 
+// A quote opened on `line` that took in the lines up to `lastLine`: what it did, then that none
+// of those lines was loaded, and where to look when the line is worth naming again.
+QString runawayQuote(int line, int lastLine, const QString& what, bool checkLine)
+{
+    return linesOf(line, lastLine) + QStringLiteral(": a quote opened on line ") + QString::number(line) +
+           QLatin1Char(' ') + what + QStringLiteral("; these lines were not loaded.") +
+           (checkLine ? QStringLiteral(" Check the quotes of line ") + QString::number(line) + QLatin1Char('.') : QString());
+}
+
 QString normalHeader(const QString& text)
 {
     QString n;
@@ -190,11 +199,8 @@ CsvFile ReadCsv(const QByteArray& input, CsvEncoding encoding)
                 problems.append({c.line, lineColumn(c.line, c.line, int(c.fields.size()) + 1, QString()) +
                                              QStringLiteral("the quotes of this line do not match; the line was not read.")});
             else
-                problems.append({c.rowStart, linesOf(c.rowStart, c.line) + QStringLiteral(": a quote opened on line ") +
-                                     QString::number(c.rowStart) +
-                                     QStringLiteral(" does not close where a value ends; these lines were not loaded. "
-                                                    "Check the quotes of line ") +
-                                     QString::number(c.rowStart) + QStringLiteral(".")});
+                problems.append({c.rowStart, runawayQuote(c.rowStart, c.line,
+                                                          QStringLiteral("does not close where a value ends"), true)});
             // Start again on the next line.
             csv_free(&parser);
             start();
@@ -207,10 +213,8 @@ CsvFile ReadCsv(const QByteArray& input, CsvEncoding encoding)
             problems.append({c.line, lineColumn(c.rowStart, c.line, int(c.fields.size()) + 1, QString()) +
                                          QStringLiteral("a quoted field is not closed before the end of the file.")});
         else
-            problems.append({c.rowStart, linesOf(c.rowStart, c.line) + QStringLiteral(": a quote opened on line ") +
-                                             QString::number(c.rowStart) +
-                                             QStringLiteral(" is not closed before the end of the file; these lines were "
-                                                            "not loaded.")});
+            problems.append({c.rowStart, runawayQuote(c.rowStart, c.line,
+                                                      QStringLiteral("is not closed before the end of the file"), false)});
     }
     csv_free(&parser);
 
@@ -234,11 +238,9 @@ CsvFile ReadCsv(const QByteArray& input, CsvEncoding encoding)
     for (qsizetype r = 0; r < c.rows.size(); ++r) {
         const Collector::Row& row = c.rows[r];
         if (r > 0 && row.lastLine > row.line && swallowsRows(row)) {
-            problems.append({row.line, linesOf(row.line, row.lastLine) + QStringLiteral(": a quote opened on line ") +
-                                           QString::number(row.line) +
-                                           QStringLiteral(" takes in lines that look like rows of their own; these lines "
-                                                          "were not loaded. Check the quotes of line ") +
-                                           QString::number(row.line) + QStringLiteral(".")});
+            problems.append({row.line, runawayQuote(row.line, row.lastLine,
+                                                    QStringLiteral("takes in lines that look like rows of their own"),
+                                                    true)});
             continue;
         }
         QStringList values;
