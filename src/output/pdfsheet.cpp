@@ -209,6 +209,15 @@ double PdfSheet::textWidth(const QString& text)
     return m_open ? textPage().TextWidth(text) : 0;
 }
 
+QString PdfSheet::fitted(const QString& text, double columns)
+{
+    const double room = columns * m_grid.columnWidth - textWidth(QStringLiteral(" "));
+    qsizetype length = text.size();
+    while (length > 0 && textWidth(text.left(length)) > room)
+        --length;
+    return text.left(length);
+}
+
 void PdfSheet::textRight(double column, double line, const QString& text)
 {
     if (!m_open)

@@ -83,6 +83,9 @@ public:
     // Text at a position in PDF units.
     void textAt(double x, double y, const QString& text);
     double textWidth(const QString& text);
+    // The text cut at its end so that, in the current font, it stays within `columns` columns
+    // and clear of the next column's text.
+    QString fitted(const QString& text, double columns);
 
     // The header drawn on every page (it reads page()); after it the line counter stands at
     // startLine and the body font is set.

@@ -66,6 +66,7 @@ private slots:
     void positions_data();
     void positions();
     void rightAligned();
+    void fittedStaysInItsColumns();
     void pageBreakRepeatsHeader();
     void footerOnLastPageOnly();
     void boxes();
@@ -116,6 +117,22 @@ void TestPdfSheet::rightAligned()
     // "100" in Helvetica 10 is 3 x 5.56 = 16.68 wide, so it starts 16.68 left of column 20 (x 105).
     sheet.textRight(20, 6, QStringLiteral("100"));
     QVERIFY(contentOf(sheet).contains("1 0 0 1 88.32 748 Tm\r\n(100) Tj"));
+    QVERIFY(sheet.finish());
+}
+
+void TestPdfSheet::fittedStaysInItsColumns()
+{
+    PdfSheet sheet(sheetFile);
+    QVERIFY(sheet.begin());
+    sheet.bodyFont();
+    // 15 columns are 75 units; a blank's width is kept clear for the next column.
+    const QString name = QStringLiteral("Custer FFA Chapter of the Plains");
+    const QString cut = sheet.fitted(name, 15);
+    QVERIFY(name.startsWith(cut) && cut.size() < name.size());
+    QVERIFY(sheet.textWidth(cut) <= 75 - sheet.textWidth(QStringLiteral(" ")));
+    QVERIFY(sheet.textWidth(name.left(cut.size() + 1)) > 75 - sheet.textWidth(QStringLiteral(" ")));
+    QCOMPARE(sheet.fitted(QStringLiteral("Adams"), 15), QStringLiteral("Adams"));
+    QCOMPARE(sheet.fitted(QString(), 15), QString());
     QVERIFY(sheet.finish());
 }
 

@@ -90,6 +90,7 @@ struct AwardFixture : shootingtest::ShootingFixture
         return key;
     }
     void county(const QString& code, const QString& name) { add(core::Scou, code, {{core::ScouField::Name, name}}); }
+    void group(const QString& code, const QString& name) { add(core::Grou, code, {{GrouField::Name, name}}); }
 };
 
 } // namespace awardtest

@@ -3,6 +3,7 @@
 #include "../output/pdf/pdftools.h"
 #include "core/edition.h"
 #include "shooting/reports/awardreports.h"
+#include "shooting/reports/listreports.h"
 #include "shooting/reports/scorereports.h"
 
 #include <QProcess>
@@ -95,6 +96,10 @@ private slots:
     void nothingToPrint_data();
     void nothingToPrint();
     void missingScoresSkipsEmptyEvents();
+    void tiesShowWhatDecidedThem_data();
+    void tiesShowWhatDecidedThem();
+    void groupsStandWhereCountiesDo_data();
+    void groupsStandWhereCountiesDo();
 
 private:
     std::unique_ptr<awardtest::AwardFixture> m_fixture;
@@ -150,11 +155,11 @@ void TestAwardReports::teamOfFourPrintsAll()
     const Awards awards = Demo(f);
     QVERIFY(PrintAwardResults(f.data, f.match, TeamTypeAward, {awards.teams}, true));
     const QStringList lines = pdftools::layoutLines(f.env.host(TeamAwardFile()));
-    const qsizetype first = lines.indexOf(QStringLiteral("1 Abbot County 1001 Adams, Amy 90 45 135 308"));
+    const qsizetype first = lines.indexOf(QStringLiteral("1 Abbot County 1001 Adams, Amy 90 45 135 308 4"));
     QVERIFY2(first > 0, qPrintable(lines.join(QLatin1Char('\n'))));
     QCOMPARE(lines.mid(first + 1, 5),
              (QStringList{"1002 Baker, Ben 88 88", "1003 Clark, Cy 85 85", "1004 Dunn, Di 80 80", "",
-                          "2 Xenia County 1005 Evans, Eve 90 40 130 130"}));
+                          "2 Xenia County 1005 Evans, Eve 90 40 130 130 4"}));
 }
 
 void TestAwardReports::sectionsNumberTheirPages()
@@ -239,7 +244,7 @@ void TestAwardReports::withoutSupportDataNoCounties()
     const Awards awards = Demo(f);
     QVERIFY(PrintAwardResults(f.data, f.match, SpecialAward, {awards.special}, false));
     const QStringList lines = pdftools::layoutLines(f.env.host(SpecialAwardFile()));
-    QVERIFY2(lines.contains(QStringLiteral("1 1001 Adams, Amy 90 45 135")), qPrintable(lines.join(QLatin1Char('\n'))));
+    QVERIFY2(lines.contains(QStringLiteral("1 1001 Adams, Amy 90 45 135 3")), qPrintable(lines.join(QLatin1Char('\n'))));
     QVERIFY(lines.filter(QStringLiteral("County 1")).isEmpty());
 }
 
@@ -293,6 +298,107 @@ void TestAwardReports::missingScoresSkipsEmptyEvents()
     QCOMPARE(lines.mid(lines.indexOf(QStringLiteral("Id: Name: County:"))),
              (QStringList{"Id: Name: County:", "", "1002 Baker, Ben", "1003 Clark, Cy", "1004 Dunn, Di",
                           "2001 Fox, Fay"}));
+}
+
+void TestAwardReports::tiesShowWhatDecidedThem_data()
+{
+    QTest::addColumn<int>("awardType");
+    QTest::addColumn<bool>("countsXs");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("legend");
+    // Two teams of one and two entrants of 318 each: the higher X count ranks first.
+    QTest::newRow("team") << int(TeamTypeAward) << true
+                          << QStringList{"1 Xenia County 1005 Evans, Eve 318 318 318 7",
+                                         "2 Abbot County 1001 Adams, Amy 318 318 318 2"}
+                          << QStringLiteral("Equal team totals are ordered by the team's Bulls (X count).");
+    QTest::newRow("special") << int(SpecialAward) << true
+                             << QStringList{"1 Xenia County 1005 Evans, Eve 318 318 7",
+                                            "2 Abbot County 1001 Adams, Amy 318 318 2"}
+                             << QStringLiteral("Equal totals are ordered by Bulls (X count).");
+    // Without X's there is nothing more to print.
+    QTest::newRow("special without X's") << int(SpecialAward) << false
+                                         << QStringList{"1 Xenia County 1005 Evans, Eve 318 318",
+                                                        "2 Abbot County 1001 Adams, Amy 318 318"}
+                                         << QString();
+}
+
+void TestAwardReports::tiesShowWhatDecidedThem()
+{
+    QFETCH(int, awardType);
+    QFETCH(bool, countsXs);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, legend);
+    awardtest::AwardFixture& f = *m_fixture;
+    f.county(QStringLiteral("ABC"), QStringLiteral("Abbot County"));
+    f.county(QStringLiteral("XYZ"), QStringLiteral("Xenia County"));
+    f.event(QStringLiteral("01"), QStringLiteral("Air Rifle"), {QStringLiteral("Prone")}, countsXs, 1);
+    f.entrant(QStringLiteral("1001"), QStringLiteral("Adams, Amy"), QStringLiteral("ABC"), {1});
+    f.entrant(QStringLiteral("1005"), QStringLiteral("Evans, Eve"), QStringLiteral("XYZ"), {1});
+    f.scores(QStringLiteral("01"), QStringLiteral("1001"), {"318"}, {"2"});
+    f.scores(QStringLiteral("01"), QStringLiteral("1005"), {"318"}, {"7"});
+    f.team(QStringLiteral("ABC"), {"1001"});
+    f.team(QStringLiteral("XYZ"), {"1005"});
+    const QString key = awardType == TeamTypeAward
+                            ? f.award(TeamTypeAward, 1, QStringLiteral("Junior Teams"), "01", "1")
+                            : f.award(SpecialAward, 1, QStringLiteral("High Overall"), "01", "1");
+    QVERIFY(PrintAwardResults(f.data, f.match, awardType, {key}, true));
+    const QStringList lines = pdftools::layoutLines(f.env.host(AwardReportFile(awardType)));
+    QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^[12] "))), rows);
+    QCOMPARE(lines.filter(QStringLiteral("Bulls")).size(), legend.isEmpty() ? 0 : 2);
+    if (!legend.isEmpty())
+        QVERIFY2(lines.contains(legend), qPrintable(lines.join(QLatin1Char('\n'))));
+}
+
+void TestAwardReports::groupsStandWhereCountiesDo_data()
+{
+    QTest::addColumn<int>("report");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("row");
+    QTest::newRow("individual award") << 1 << IndividualAwardFile() << "1 1001 Adams, Amy Rimfire Club 30 30";
+    QTest::newRow("team award") << 2 << TeamAwardFile() << "1 Rimfire Club 1001 Adams, Amy 30 30 30";
+    QTest::newRow("special award") << 3 << SpecialAwardFile() << "1 Rimfire Club 1001 Adams, Amy 30 30";
+    QTest::newRow("missing scores") << 4 << EventContestantFile() << "1002 Baker, Ben Rimfire Club";
+    QTest::newRow("event contestants") << 5 << EventContestantFile() << "1001 Adams, Amy Rimfire Club";
+    QTest::newRow("contestant events") << 6 << TeamListFile() << "1001 Adams, Amy Rimfire Club / Junior (1000) Air Rifle";
+    QTest::newRow("team information") << 7 << TeamListFile() << "100001RIM Rimfire Club Adams, Amy";
+}
+
+// A group's entrants and teams print the group's name in the County column, with or without
+// the counties of the support data.
+void TestAwardReports::groupsStandWhereCountiesDo()
+{
+    QFETCH(int, report);
+    QFETCH(QString, file);
+    QFETCH(QString, row);
+    awardtest::AwardFixture& f = *m_fixture;
+    f.group(QStringLiteral("RIM"), QStringLiteral("Rimfire Club"));
+    f.event(QStringLiteral("01"), QStringLiteral("Air Rifle"), {QStringLiteral("Prone")}, false, 1);
+    f.entrant(QStringLiteral("1001"), QStringLiteral("Adams, Amy"), QStringLiteral("RIM"), {1});
+    f.entrant(QStringLiteral("1002"), QStringLiteral("Baker, Ben"), QStringLiteral("RIM"), {1});
+    f.scores(QStringLiteral("01"), QStringLiteral("1001"), {"30"});
+    f.team(QStringLiteral("RIM"), {"1001"});
+    bool written = false;
+    switch (report) {
+    case 1:
+        written = PrintAwardResults(f.data, f.match, IndividualAward,
+                                    {f.award(IndividualAward, 1, QStringLiteral("Air Rifle"), "01", "1")}, false);
+        break;
+    case 2:
+        written = PrintAwardResults(f.data, f.match, TeamTypeAward,
+                                    {f.award(TeamTypeAward, 1, QStringLiteral("Teams"), "01", "1")}, false);
+        break;
+    case 3:
+        written = PrintAwardResults(f.data, f.match, SpecialAward,
+                                    {f.award(SpecialAward, 1, QStringLiteral("High"), "01", "1")}, false);
+        break;
+    case 4: written = PrintMissingScores(f.data, f.match, {"01"}, false); break;
+    case 5: written = PrintEventContestantList(f.data, f.match, QStringLiteral("01"), false, false); break;
+    case 6: written = PrintContestantEventList(f.data, f.match, {"RIM"}, false); break;
+    default: written = PrintTeamInformation(f.data, f.match, {"RIM"}, false); break;
+    }
+    QVERIFY(written);
+    const QStringList lines = pdftools::layoutLines(f.env.host(file));
+    QVERIFY2(lines.contains(row), qPrintable(lines.join(QLatin1Char('\n'))));
 }
 
 QTEST_GUILESS_MAIN(TestAwardReports)

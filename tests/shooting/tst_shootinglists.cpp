@@ -141,18 +141,18 @@ void TestShootingLists::chosenLists_data()
         << 1 << QStringList{"ada"} << true << "Contestant/Event List..." << entrants
         << QStringList{"1001 Adams, Amy Adams 11/5 Junior (1000) Air Pistol", "Shotgun", "",
                        "1005 Evans, Eve Adams 11/5 Junior (1000) Air Rifle"};
-    QTest::newRow("entrants of a lower-case code, a group and none without events")
+    QTest::newRow("entrants of a lower-case code, a group by its name and none without events")
         << 1 << QStringList{"BUF", "ABC"} << false << "Contestant/Event List..." << entrants
-        << QStringList{"1002 Baker, Ben 11/5 Junior (1000) Air Rifle", "", "3001 Cole, Cy 11/5 Senior (3000)"};
+        << QStringList{"1002 Baker, Ben 11/5 Junior (1000) Air Rifle", "", "3001 Cole, Cy Archers 11/5 Senior (3000)"};
 
     const QString teams = "Team: Name: County: Contestants:";
     // A position without an entrant record prints nothing; a team without members its line only.
     QTest::newRow("teams of two counties")
         << 2 << QStringList{"ADA", "buf"} << true << "Team Information..." << teams
         << QStringList{"100001ADA Junior Air Adams Adams, Amy", "Evans, Eve", "", "100001BUF Junior Air Buffalo"};
-    QTest::newRow("team of a group, no support data")
+    QTest::newRow("team of a group, no support data: the group's name")
         << 2 << QStringList{"ABC"} << false << "Team Information..." << teams
-        << QStringList{"300001ABC Senior Rifle Cole, Cy"};
+        << QStringList{"300001ABC Senior Rifle Archers Cole, Cy"};
 }
 
 void TestShootingLists::chosenLists()

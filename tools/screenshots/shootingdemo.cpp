@@ -97,6 +97,7 @@ QString addRecords(core::DataMaster& data)
     data.WriteFieldInt(core::Grou, GrouField::NextMemberSerial, 1);
     const QString hale = addGroupMember(data, QStringLiteral("FFA"), "Hale", "Jordan", 16, 3);
     addGroupMember(data, QStringLiteral("FFA"), "Ostrander", "Lee", 14, 2);
+    const QString quill = addGroupMember(data, QStringLiteral("FFA"), "Quill", "Avery", 17, 3);
     addGroupMember(data, QStringLiteral("SCT"), "Pruitt", "Sam", 12, 1);
 
     // A 4-H member added by hand gets the county's next number.
@@ -131,6 +132,7 @@ QString addRecords(core::DataMaster& data)
           QStringLiteral("14"), {1});
     enter(data, match, added, 2, QStringLiteral("Tillman, Rosa"), QStringLiteral("BUF"), QStringLiteral("13"), {2, 3});
     enter(data, match, hale, 3, QStringLiteral("Hale, Jordan"), QStringLiteral("FFA"), QStringLiteral("16"), {1, 3});
+    enter(data, match, quill, 3, QStringLiteral("Quill, Avery"), QStringLiteral("FFA"), QStringLiteral("17"), {1});
 
     // A senior air rifle team of Adams, filled as the team screen saves it.
     TeamType rifle;
@@ -141,6 +143,9 @@ QString addRecords(core::DataMaster& data)
     SaveTeamType(data, rifle);
     SaveTeam(data, match, TeamKey(rifle.key, QStringLiteral("ADA")), rifle.name, QStringLiteral("ADA"),
              {QStringLiteral("3001"), QStringLiteral("3002")});
+    // The chapter's team ties Adams on 542; the X counts decide, and the report shows them.
+    SaveTeam(data, match, TeamKey(rifle.key, QStringLiteral("FFA")), rifle.name, QStringLiteral("FFA"),
+             {QStringLiteral("3003"), QStringLiteral("3004")});
 
     // Scores as the scoring screen stores them: as typed, X counts where the event counts them.
     const auto scores = [&](const char* event, const char* id, std::initializer_list<const char*> typed,
@@ -159,6 +164,7 @@ QString addRecords(core::DataMaster& data)
     scores("01", "3002", {"92", "85", "90"}, {"3", "0", "2"});
     scores("01", "2001", {"89", "80", "84"}, {"1", "0", "1"});
     scores("01", "3003", {"94", "83", "87"}, {"2", "1", "0"});
+    scores("01", "3004", {"95", "90", "93"}, {"1", "0", "1"});
     scores("02", "3001", {"95", "90", "86", "88"}, {"3", "2", "1", "1"});
 
     // A special award over both rifle events, as the awards screen saves it.

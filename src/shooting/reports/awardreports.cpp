@@ -1,15 +1,14 @@
 #include "shooting/reports/awardreports.h"
 
 #include "core/datamaster.h"
-#include "core/supporttables.h"
 #include "output/pdfsheet.h"
 #include "platform/dialogs.h"
 #include "shooting/identifiers.h"
 #include "shooting/ranking.h"
+#include "shooting/reports/codenames.h"
 #include "shooting/reports/scorereports.h"
 #include "shooting/rules.h"
 
-#include <QHash>
 
 #include <functional>
 #include <variant>
@@ -59,29 +58,7 @@ namespace {
 constexpr int FirstPageStart = 3; // team and special reports
 constexpr int LaterPageStart = 4;
 constexpr int LegendLine = 56;
-
-// County names by code, looked up once; none without support data.
-class CountyNames
-{
-public:
-    CountyNames(core::DataMaster& data, bool supportDataPresent) : m_data(data), m_present(supportDataPresent) {}
-    QString operator()(const QString& code)
-    {
-        if (!m_present)
-            return QString();
-        auto found = m_names.constFind(code);
-        if (found == m_names.constEnd())
-            found = m_names.insert(code, m_data.FindRecord(core::Scou, code)
-                                             ? m_data.ReadField(core::Scou, core::ScouField::Name)
-                                             : QString());
-        return *found;
-    }
-
-private:
-    core::DataMaster& m_data;
-    bool m_present;
-    QHash<QString, QString> m_names;
-};
+constexpr int TieLine = 55; // between the last body line and the legend
 
 // A number as the award reports print a total: without leading zeros, so 0 prints as nothing.
 QString Total(int value)
@@ -109,6 +86,7 @@ struct Section
     Award award;
     ScoringEvent event; // individual awards
     QStringList eventNames; // team and special awards, by award event
+    bool countsXs = false;  // team and special awards: one of the events counts X's
     std::variant<std::vector<IndividualRow>, std::vector<TeamRow>, std::vector<SpecialRow>> rows;
 
     bool empty() const
@@ -141,7 +119,7 @@ void IndividualHeader(output::PdfSheet& s, const Match& match, const Section& se
     Legend(s, legend, {0, 19, 38, 57, 76, 95});
 }
 
-void IndividualRows(output::PdfSheet& s, const Section& section, CountyNames& county)
+void IndividualRows(output::PdfSheet& s, const Section& section, CountyOrGroupNames& county)
 {
     const std::vector<int> scored = section.event.rows();
     for (const IndividualRow& row : std::get<std::vector<IndividualRow>>(section.rows)) {
@@ -152,7 +130,7 @@ void IndividualRows(output::PdfSheet& s, const Section& section, CountyNames& co
         s.headingFont();
         s.row(16, row.name);
         s.bodyFont();
-        s.row(38, county(row.code));
+        s.row(38, s.fitted(county.name(row.code), 14));
         for (int n : scored)
             s.row(48 + 4 * n, row.scores[std::size_t(n - 1)]);
         s.row(104, Total(row.total));
@@ -181,6 +159,14 @@ void EventsHeader(output::PdfSheet& s, const Match& match, const Section& sectio
     s.text(90, 3, QStringLiteral("Total:"));
     if (teamTotal)
         s.text(100, 3, QStringLiteral("Team Total:"));
+    // Equal totals are ranked by their X counts: print them, so the order of a tie can be read.
+    if (section.countsXs) {
+        s.text(teamTotal ? 112 : 100, 3, QStringLiteral("Bulls:"));
+        s.bodyFont();
+        s.text(0, TieLine,
+               teamTotal ? QStringLiteral("Equal team totals are ordered by the team's Bulls (X count).")
+                         : QStringLiteral("Equal totals are ordered by Bulls (X count)."));
+    }
     Legend(s, legend, {0, 30, 60, 90});
 }
 
@@ -197,7 +183,7 @@ void EntrantColumns(output::PdfSheet& s, const RankedEntrant& entrant)
     s.row(90, QString::number(sum));
 }
 
-void TeamRows(output::PdfSheet& s, const Section& section, CountyNames& county)
+void TeamRows(output::PdfSheet& s, const Section& section, CountyOrGroupNames& county)
 {
     for (const TeamRow& team : std::get<std::vector<TeamRow>>(section.rows)) {
         bool first = true;
@@ -205,8 +191,10 @@ void TeamRows(output::PdfSheet& s, const Section& section, CountyNames& county)
             s.nextRow(first ? 2 : 1); // a blank line before each team
             if (first) {
                 s.row(0, QString::number(team.rank));
-                s.row(7, county(team.code));
+                s.row(7, s.fitted(county.name(team.code), 15));
                 s.row(100, QString::number(team.total));
+                if (section.countsXs)
+                    s.row(112, Total(team.xTotal));
                 first = false;
             }
             EntrantColumns(s, entrant);
@@ -214,13 +202,15 @@ void TeamRows(output::PdfSheet& s, const Section& section, CountyNames& county)
     }
 }
 
-void SpecialRows(output::PdfSheet& s, const Section& section, CountyNames& county)
+void SpecialRows(output::PdfSheet& s, const Section& section, CountyOrGroupNames& county)
 {
     for (const SpecialRow& row : std::get<std::vector<SpecialRow>>(section.rows)) {
         s.nextRow();
         s.row(0, QString::number(row.rank));
-        s.row(7, county(row.entrant.code));
+        s.row(7, s.fitted(county.name(row.entrant.code), 15));
         EntrantColumns(s, row.entrant);
+        if (section.countsXs)
+            s.row(100, Total(row.entrant.xTotal));
     }
 }
 
@@ -242,9 +232,12 @@ Section Ranked(core::DataMaster& data, const Match& match, int awardType, const 
         section.rows = RankSpecialAward(data, match.key, award);
         break;
     }
-    for (const QString& code : award.events)
+    for (const QString& code : award.events) {
         section.eventNames << (data.FindRecord(core::Even, code) ? data.ReadField(core::Even, EvenField::Name)
                                                                  : QString());
+        if (awardType != IndividualAward && ReadScoringEvent(data, code).countsXs)
+            section.countsXs = true;
+    }
     return section;
 }
 
@@ -265,7 +258,7 @@ bool PrintAwardResults(core::DataMaster& data, const Match& match, int awardType
         return false;
     }
 
-    CountyNames county(data, supportDataPresent);
+    CountyOrGroupNames county(data, supportDataPresent);
     output::PdfSheet sheet(file);
     const Section* current = &sections.front();
     std::function<void(output::PdfSheet&)> header;
@@ -335,7 +328,7 @@ bool PrintMissingScores(core::DataMaster& data, const Match& match, const QStrin
         return false;
     }
 
-    CountyNames county(data, supportDataPresent);
+    CountyOrGroupNames county(data, supportDataPresent);
     output::PdfSheet sheet(EventContestantFile());
     const EventSection* current = &sections.front();
     sheet.setHeader(
@@ -363,7 +356,7 @@ bool PrintMissingScores(core::DataMaster& data, const Match& match, const QStrin
             sheet.nextRow();
             sheet.row(0, row.contestId);
             sheet.row(10, row.name);
-            sheet.row(35, county(row.code));
+            sheet.row(35, county.name(row.code));
         }
     }
     return sheet.finish();

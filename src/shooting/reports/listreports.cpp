@@ -1,10 +1,10 @@
 #include "shooting/reports/listreports.h"
 
 #include "core/datamaster.h"
-#include "core/supporttables.h"
 #include "output/pdfsheet.h"
 #include "shooting/fields.h"
 #include "shooting/identifiers.h"
+#include "shooting/reports/codenames.h"
 #include "shooting/reports/scorereports.h"
 #include "shooting/rules.h"
 
@@ -52,31 +52,6 @@ public:
 private:
     core::DataMaster& m_data;
     QHash<QString, std::optional<QString>> m_names;
-};
-
-// County names by code; nothing without support data.
-class CountyNames
-{
-public:
-    CountyNames(core::DataMaster& data, bool supportDataPresent) : m_data(data), m_present(supportDataPresent) {}
-    QString name(const QString& code)
-    {
-        if (!m_present)
-            return {};
-        auto known = m_names.constFind(code);
-        if (known == m_names.constEnd()) {
-            const QString found = m_data.FindRecord(core::Scou, code)
-                                      ? m_data.ReadField(core::Scou, core::ScouField::Name)
-                                      : QString();
-            known = m_names.insert(code, found);
-        }
-        return *known;
-    }
-
-private:
-    core::DataMaster& m_data;
-    bool m_present;
-    QHash<QString, QString> m_names;
 };
 
 } // namespace
@@ -159,7 +134,7 @@ bool PrintContestantEventList(core::DataMaster& data, const Match& match, const 
         return false;
 
     EventNames events(data);
-    CountyNames counties(data, supportDataPresent);
+    CountyOrGroupNames counties(data, supportDataPresent);
     QStringList keys;
     if (!match.key.isEmpty())
         for (const auto& [key, unused] : data.ReadFieldByPrefix(core::Memb, match.key, MembField::Key))
@@ -187,7 +162,7 @@ bool PrintContestantEventList(core::DataMaster& data, const Match& match, const 
         sheet.row(0, contestId);
         sheet.bodyFont();
         sheet.row(12, name);
-        sheet.row(34, counties.name(code));
+        sheet.row(34, sheet.fitted(counties.name(code), 16));
         sheet.row(50, ageGrade);
         sheet.row(61, LevelText(ContestIdLevel(contestId)));
         for (const QString& eventCode : std::as_const(eventCodes)) {
@@ -218,7 +193,7 @@ bool PrintTeamInformation(core::DataMaster& data, const Match& match, const QStr
     if (!sheet.begin())
         return false;
 
-    CountyNames counties(data, supportDataPresent);
+    CountyOrGroupNames counties(data, supportDataPresent);
     QStringList keys;
     if (!match.key.isEmpty())
         for (const auto& [key, unused] : data.ReadFieldByPrefix(core::Sstm, match.key, SstmField::Key))
@@ -238,7 +213,7 @@ bool PrintTeamInformation(core::DataMaster& data, const Match& match, const QStr
         sheet.row(0, TeamIdentifier(key));
         sheet.bodyFont();
         sheet.row(13, typeName);
-        sheet.row(52, county);
+        sheet.row(52, sheet.fitted(county, 16));
         for (const QString& id : ids) {
             if (id.isEmpty() || !data.FindRecord(core::Memb, EntrantKey(match.key, id)))
                 continue;

@@ -1,12 +1,10 @@
 #include "shooting/reports/scorereports.h"
 
 #include "core/datamaster.h"
-#include "core/supporttables.h"
 #include "output/pdfsheet.h"
 #include "shooting/fields.h"
+#include "shooting/reports/codenames.h"
 #include "shooting/rules.h"
-
-#include <QHash>
 
 namespace shooting {
 
@@ -102,27 +100,16 @@ bool PrintEventContestantList(core::DataMaster& data, const Match& match, const 
         return false;
 
     const int code = eventCode.toInt();
-    QHash<QString, QString> countyNames;
+    CountyOrGroupNames counties(data, supportDataPresent);
     for (const auto& [key, name] : data.ReadFieldByPrefix(core::Memb, match.key, MembField::Name)) {
         if (key.size() != EntrantKeyLength || !IsRegisteredForEvent(data, key, code))
             continue;
         const QString contestId = key.mid(MatchKeyLength);
-        QString county;
-        if (supportDataPresent) {
-            const QString countyCode = data.ReadField(core::Memb, MembField::CountyOrGroup);
-            auto known = countyNames.constFind(countyCode);
-            if (known == countyNames.constEnd()) {
-                const QString found = data.FindRecord(core::Scou, countyCode)
-                                          ? data.ReadField(core::Scou, core::ScouField::Name)
-                                          : QString();
-                known = countyNames.insert(countyCode, found);
-            }
-            county = *known;
-        }
+        const QString county = counties.name(data.ReadField(core::Memb, MembField::CountyOrGroup));
         sheet.nextRow();
         sheet.row(0, contestId);
         sheet.row(10, name);
-        sheet.row(35, county);
+        sheet.row(35, sheet.fitted(county, 20));
         if (withScores && data.FindRecord(core::Sscs, ScoreKey(match.key, eventCode, contestId))) {
             int total = 0;
             int xs = 0;
