@@ -1,7 +1,8 @@
 #include "platform/dialogs.h"
 
+#include "platform/drivefiledialog.h"
+
 #include <QApplication>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QMessageBox>
 
@@ -101,7 +102,8 @@ void WidgetDialogs::beep()
 
 QString WidgetDialogs::openFileName(const QString& caption, const QString& folder, const QString& filter)
 {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, folder, filter);
+    DriveFileDialog dialog(caption, folder, filter, QApplication::activeWindow());
+    return dialog.exec() == QDialog::Accepted ? dialog.chosenFile() : QString();
 }
 
 Dialogs::Button ScriptedDialogs::message(Kind kind, const QString& text, Buttons buttons)

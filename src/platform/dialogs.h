@@ -43,7 +43,7 @@ public:
     static void beepOnce() { instance().beep(); }
 };
 
-// The real boxes (QMessageBox, QApplication::beep, QFileDialog).
+// The real boxes (QMessageBox, QApplication::beep, the drive-letter file chooser).
 class WidgetDialogs : public Dialogs
 {
 public:

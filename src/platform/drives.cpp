@@ -79,4 +79,25 @@ QString Drives::resolve(const QString& path)
     return host;
 }
 
+QString Drives::drivePath(const QString& hostPath)
+{
+    const QString clean = QDir::cleanPath(QFileInfo(hostPath).absoluteFilePath());
+    for (QChar letter : letters()) {
+        const QString folder = QDir::cleanPath(hostFolder(letter));
+        if (clean == folder || clean.startsWith(folder + QLatin1Char('/')))
+            return QString(letter.toUpper()) + QStringLiteral(":\\") +
+                   clean.mid(folder.size() + 1).replace(QLatin1Char('/'), QLatin1Char('\\'));
+    }
+    return hostPath;
+}
+
+QList<QChar> Drives::letters()
+{
+    QList<QChar> found;
+    for (char c = 'A'; c <= 'Z'; ++c)
+        if (exists(QLatin1Char(c)))
+            found << QLatin1Char(c);
+    return found;
+}
+
 } // namespace platform

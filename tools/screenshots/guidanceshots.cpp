@@ -1,13 +1,22 @@
 // What the program tells a newcomer, for the screenshot tour: a grey judging menu item with the
-// tip naming what it needs, and the message that says where a PDF went when no viewer opened.
+// tip naming what it needs, the message that says where a PDF went when no viewer opened, the
+// status line after a save, and the file chooser on a drive path.
+#include "core/program.h"
 #include "core/ui/screens.h"
 #include "judging/ui/judgingwindow.h"
 #include "output/outputdestination.h"
 #include "platform/dialogs.h"
+#include "platform/drivefiledialog.h"
 #include "platform/printer.h"
+#include "shooting/ui/eventspanel.h"
+#include "shooting/ui/shootingwindow.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStatusBar>
@@ -59,4 +68,41 @@ void saveGuidanceShots(core::Screens& screens, const QString& dir, QTextStream& 
     box->show();
     QCoreApplication::processEvents();
     saveImage(box.get(), dir, QStringLiteral("output-pdfWrittenMessage"), out);
+
+    // A saved event, as the events screen reports it in the status bar.
+    if (auto* shooting = qobject_cast<shooting::ShootingWindow*>(screens.window(core::ShootingScreen))) {
+        screens.ShowScreen({core::ShootingScreen});
+        shooting->showPanel(shooting->eventsPanel());
+        auto* list = shooting->eventsPanel()->findChild<QListWidget*>(QStringLiteral("eventList"));
+        for (int i = 0; list && i < list->count(); ++i)
+            if (list->item(i)->text().startsWith(QStringLiteral("01"))) {
+                list->setCurrentRow(i);
+                emit list->itemClicked(list->item(i));
+            }
+        // A change opens Save; the maximum is typed again as it stands.
+        if (auto* maximum = shooting->eventsPanel()->findChild<QLineEdit*>(QStringLiteral("maxTotal"))) {
+            const QString kept = maximum->text();
+            maximum->clear();
+            maximum->setText(kept);
+        }
+        if (auto* save = shooting->eventsPanel()->findChild<QAbstractButton*>(QStringLiteral("saveEvent")))
+            save->click();
+        QCoreApplication::processEvents();
+        saveImage(shooting, dir, QStringLiteral("shooting-savedStatusLine"), out);
+    }
+
+    // The file chooser of the CSV import in the dataxfer folder, a drive-letter path typed.
+    platform::DriveFileDialog chooser(QStringLiteral("Choose CSV File..."),
+                                      screens.program().paths().root() + QStringLiteral("\\dataxfer"),
+                                      QStringLiteral("CSV files (*.csv *.txt);;All files (*)"));
+    chooser.findChild<QLineEdit*>(QStringLiteral("fileName"))
+        ->setText(screens.program().paths().root() + QStringLiteral("\\dataxfer\\members.csv"));
+    chooser.show();
+    // The folder is listed by a thread of its own.
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 3000 && chooser.findChild<QAbstractItemView*>(QStringLiteral("files"))->model()->rowCount(
+                                          chooser.findChild<QAbstractItemView*>(QStringLiteral("files"))->rootIndex()) == 0)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    saveImage(&chooser, dir, QStringLiteral("utilities-csvFileChooser"), out);
 }
