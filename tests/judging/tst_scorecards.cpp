@@ -346,6 +346,28 @@ private slots:
         QCOMPARE(letters.last(), QStringLiteral("X"));
     }
 
+    // Each style's cards go to a file of their own that names them, so printing one kind of
+    // card never replaces another kind's file.
+    void cardFilesNameTheirCards()
+    {
+        Fixture f;
+        f.designStyle(QStringLiteral("0102"), {});
+        WriteCardStyleName(f.data, QStringLiteral("0102"), QStringLiteral("Beef Placing"));
+        f.designStyle(QStringLiteral("0103"), {});
+        const std::pair<const char*, const char*> styles[] = {
+            {"0701", "Score Cards - Compact Meats - "}, {"0801", "Score Cards - ARN Meats - "},
+            {"0301", "Score Cards - Questions - "},     {"0201", "Score Cards - Reasons - "},
+            {"0102", "Score Cards - Beef Placing - "},  {"0103", "Score Cards - Style 0103 - "}};
+        QStringList files;
+        for (const auto& [style, title] : styles) {
+            f.printCards(QString::fromLatin1(style), {});
+            QCOMPARE(f.printer.documents.last().title, QString::fromLatin1(title) + f.contestKey);
+            files << platform::Printer::builtInPdfFile(f.printer.documents.last().title);
+        }
+        files.removeDuplicates();
+        QCOMPARE(files.size(), std::size(styles));
+    }
+
     // The cards on the built-in PDF printer are read back by zbar.
     void zbarReadsPrintedCards()
     {
@@ -373,7 +395,7 @@ private slots:
         ReportSelections selections;
         selections.cards = {QStringLiteral("0101"), {QStringLiteral("101a001"), QStringLiteral("101b001")}, ByCounty, {}};
         QVERIFY(PrintJudgingReport(data, contestKey, ReportKind::ScoreCards, selections, printer));
-        const QString file = env.host(platform::Printer::builtInPdfFile(ReportJobTitle(ReportKind::ScoreCards)));
+        const QString file = env.host(platform::Printer::builtInPdfFile(ScoreCardsJobTitle(data, contestKey, QStringLiteral("0101"))));
         QVERIFY2(pdftools::check(file).ok, qPrintable(file));
         QStringList found = pdftools::barcodes(file, 1);
         found.sort();

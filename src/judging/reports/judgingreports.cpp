@@ -19,7 +19,10 @@ bool PrintJudgingReport(core::DataMaster& data, const QString& contestKey, int k
     printer.setOrientation(kind == ReportKind::ClassResults || kind == ReportKind::CountyClassResults
                                ? platform::Printer::Orientation::Landscape
                                : platform::Printer::Orientation::Portrait);
-    if (!printer.beginDocument(ReportJobTitle(kind)))
+    const QString jobTitle = kind == ReportKind::ScoreCards
+                                 ? ScoreCardsJobTitle(data, contestKey, selections.cards.styleKey)
+                                 : ReportJobTitle(kind);
+    if (!printer.beginDocument(jobTitle))
         return false;
     switch (kind) {
     case ReportKind::ClassList: PrintClassList(context); break;

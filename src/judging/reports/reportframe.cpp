@@ -2,6 +2,7 @@
 
 #include "core/datamaster.h"
 #include "core/edition.h"
+#include "judging/fields.h"
 
 namespace judging {
 
@@ -24,6 +25,22 @@ QString ReportJobTitle(int kind)
     case ReportKind::PlacingHistogram: return QStringLiteral("Placing Histogram");
     }
     return platform::Printer::defaultTitle();
+}
+
+QString ScoreCardsJobTitle(core::DataMaster& data, const QString& contestKey, const QString& styleKey)
+{
+    QString style;
+    for (const QString& line : FixedCardStyles())
+        if (line.startsWith(styleKey))
+            style = line.mid(styleKey.size());
+    if (style.isEmpty() && data.FindRecord(core::Card, styleKey))
+        style = data.ReadField(core::Card, CardField::StyleName);
+    style = style.trimmed();
+    if (style.endsWith(QLatin1String(" Score Card")))
+        style.chop(11);
+    if (style.isEmpty())
+        style = QStringLiteral("Style ") + styleKey;
+    return ReportJobTitle(ReportKind::ScoreCards) + QStringLiteral(" - ") + style + QStringLiteral(" - ") + contestKey;
 }
 
 ReportFrame::ReportFrame(ReportContext& context, int kind) : m_context(context), m_kind(kind)

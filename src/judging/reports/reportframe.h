@@ -74,6 +74,9 @@ struct ReportContext
 
 // The job title a report kind is printed under (also the built-in PDF printer's file name).
 QString ReportJobTitle(int kind);
+// Score cards are titled by their style and contest ("Score Cards - Compact Meats - 26LV0001"),
+// so the PDF of one kind of card never replaces another's and its name says which cards it holds.
+QString ScoreCardsJobTitle(core::DataMaster& data, const QString& contestKey, const QString& styleKey);
 
 // The page frame of a judging report: the grid of its kind (portrait 80 x 74, or landscape
 // 120 x 56 for class results), the title line, the headings line, the body font and the footer.
