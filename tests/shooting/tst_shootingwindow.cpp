@@ -163,7 +163,7 @@ void TestShootingWindow::menusAndSupportData()
     QCOMPARE(f.window->findChild<QLabel*>(QStringLiteral("pendingNote")), nullptr);
     QCOMPARE(captions(f.window->menuBar()->actions()),
              (QStringList{"&Goto", "Support Data", "Create/Review Matches", "Define Team Types", "Contestant Entry",
-                          "Fill Teams", "Awards", "Scoring", "Results"}));
+                          "Fill Teams", "Awards", "Scoring", "Results", "&Help"}));
     QCOMPARE(captions(child<QMenu>(f.window.get(), QStringLiteral("supportDataMenu"))->actions()),
              (QStringList{"Events", "Groups", "Add 4H Member"}));
     QCOMPARE(captions(child<QMenu>(f.window.get(), QStringLiteral("contestantEntryMenu"))->actions()),
@@ -603,6 +603,7 @@ void TestShootingWindow::groupMembersGetTheNextKey()
     click(p, QStringLiteral("level2"));
     QVERIFY(add->isEnabled());
     click(p, QStringLiteral("addMember"));
+    QCOMPARE(f.status(), QStringLiteral("Group member added: Berg, Anna"));
     QCOMPARE(f.field(core::Gids, "ABC0001", GidsField::LastName), QStringLiteral("Berg"));
     QCOMPARE(f.field(core::Gids, "ABC0001", GidsField::FirstName), QStringLiteral("Anna"));
     QCOMPARE(f.field(core::Gids, "ABC0001", GidsField::MiddleInitial), QStringLiteral("K"));

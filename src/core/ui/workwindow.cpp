@@ -3,11 +3,13 @@
 #include "core/edition.h"
 #include "core/picture.h"
 #include "core/program.h"
+#include "core/ui/gettingstarted.h"
 #include "core/ui/gotomenu.h"
 #include "core/ui/screens.h"
 #include "platform/dialogs.h"
 
 #include <QAction>
+#include <QActionEvent>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
@@ -115,6 +117,7 @@ WorkWindow::WorkWindow(Screens& screens, int screenNumber, const QString& captio
     m_panelArea->setWidgetResizable(true);
     m_panelArea->setWidget(m_panels);
     setCentralWidget(m_panelArea);
+    m_helpMenu = AddHelpMenu(menuBar(), this);
     menuBar()->installEventFilter(this);
     fitTo(screen()->availableGeometry());
 }
@@ -135,6 +138,13 @@ void WorkWindow::setItemNeed(QAction* action, const QString& need)
 
 bool WorkWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // Help stays the last menu whatever the window adds after it.
+    if (watched == menuBar() && event->type() == QEvent::ActionAdded &&
+        static_cast<QActionEvent*>(event)->action() != m_helpMenu->menuAction()) {
+        menuBar()->removeAction(m_helpMenu->menuAction());
+        menuBar()->addAction(m_helpMenu->menuAction());
+        return QMainWindow::eventFilter(watched, event);
+    }
     if (watched != menuBar() || (event->type() != QEvent::MouseMove && event->type() != QEvent::ToolTip))
         return QMainWindow::eventFilter(watched, event);
     const QPoint pos = event->type() == QEvent::ToolTip ? static_cast<QHelpEvent*>(event)->pos()

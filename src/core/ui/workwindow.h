@@ -77,6 +77,7 @@ private:
     QString m_captionSuffix;
     int m_pictureMenu;
     QMenu* m_gotoMenu;
+    QMenu* m_helpMenu;
     QStackedWidget* m_panels;
     QScrollArea* m_panelArea;
     QLabel* m_pictureView;
