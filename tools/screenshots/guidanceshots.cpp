@@ -1,7 +1,8 @@
 // What the program tells a newcomer, for the screenshot tour: a grey judging menu item with the
 // tip naming what it needs, the message that says where a PDF went when no viewer opened, the
-// status line after a save, and the file chooser on a drive path.
+// status line after a save, the file chooser on a drive path and the getting-started guide.
 #include "core/program.h"
+#include "core/ui/gettingstarted.h"
 #include "core/ui/screens.h"
 #include "judging/ui/judgingwindow.h"
 #include "output/outputdestination.h"
@@ -13,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -105,4 +107,12 @@ void saveGuidanceShots(core::Screens& screens, const QString& dir, QTextStream& 
                                           chooser.findChild<QAbstractItemView*>(QStringLiteral("files"))->rootIndex()) == 0)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     saveImage(&chooser, dir, QStringLiteral("utilities-csvFileChooser"), out);
+
+    // Help > Getting Started of the judging window.
+    if (QWidget* judging = screens.window(core::JudgingScreen)) {
+        QDialog* guide = core::ShowGettingStarted(judging);
+        QCoreApplication::processEvents();
+        saveImage(guide, dir, QStringLiteral("judging-gettingStarted"), out);
+        guide->close();
+    }
 }
