@@ -190,6 +190,11 @@ std::vector<std::pair<QString, QString>> DataMaster::ReadFieldByPrefix(int t, co
     return table(t).fieldByPrefix(prefix, field);
 }
 
+void DataMaster::ScanRecords(int t, int fields, const std::function<void(const QByteArrayView*)>& visit)
+{
+    table(t).scan(fields, visit);
+}
+
 void DataMaster::DeleteRecord(int t, const QString& key)
 {
     if (FindRecord(t, key))

@@ -92,6 +92,9 @@ public:
     // Key and one field of every record whose key starts with the prefix, in key order (bulk
     // reading); the current record stays as it is.
     std::vector<std::pair<QString, QString>> ReadFieldByPrefix(int table, const QString& prefix, int field);
+    // Fields 0 .. fields - 1 of every record in key order, as stored (bulk reading such as a
+    // backup; see KeyedTable::scan); the table ends on its last record.
+    void ScanRecords(int table, int fields, const std::function<void(const QByteArrayView* values)>& visit);
     void DeleteRecord(int table, const QString& key);
     void BeginScan(int table);
     bool GetNextRec(int table);

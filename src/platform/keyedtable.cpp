@@ -7,6 +7,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace platform {
@@ -284,7 +285,9 @@ void KeyedTable::close()
     if (m_db)
         sqlite3_close(m_db);
     m_db = nullptr;
-    m_values.clear();
+    m_row.clear();
+    m_spans.clear();
+    ++m_round;
     m_blank = true;
 }
 
@@ -310,23 +313,45 @@ sqlite3_stmt* KeyedTable::prepare(const QString& sql)
 void KeyedTable::setBlank()
 {
     m_blank = true;
-    m_values = QStringList();
-    for (int i = 0; i < m_fields.size(); ++i)
-        m_values.append(QString());
+    m_row.clear();
+    m_spans.assign(m_fields.size(), {0, -1});
+    ++m_round;
 }
 
-bool KeyedTable::loadFrom(sqlite3_stmt* stmt)
+void KeyedTable::setCached(int field, const QString& text) const
+{
+    if (m_cache.size() < m_spans.size()) {
+        m_cache.resize(m_spans.size());
+        m_cacheRound.resize(m_spans.size(), 0);
+    }
+    m_cache[std::size_t(field)] = text;
+    m_cacheRound[std::size_t(field)] = m_round;
+}
+
+bool KeyedTable::loadFrom(sqlite3_stmt* stmt, bool writing)
 {
     Reset reset{stmt};
     const int rc = sqlite3_step(stmt);
     if (rc == SQLITE_DONE)
         return false;
     if (rc != SQLITE_ROW)
-        fail(QStringLiteral("Table read error"));
+        fail(writing ? QStringLiteral("Table write error") : QStringLiteral("Table read error"));
+    // One copy of the row's bytes; the text of a field is made only when it is read, so a
+    // lookup that reads one field of a wide record pays for that field.
     const int n = sqlite3_column_count(stmt);
-    m_values.resize(n);
-    for (int i = 0; i < n; ++i)
-        m_values[i] = columnText(stmt, i);
+    m_row.clear();
+    m_spans.resize(std::size_t(n));
+    for (int i = 0; i < n; ++i) {
+        const unsigned char* text = sqlite3_column_text(stmt, i);
+        if (!text) {
+            m_spans[std::size_t(i)] = {0, -1};
+            continue;
+        }
+        const int size = sqlite3_column_bytes(stmt, i);
+        m_spans[std::size_t(i)] = {int(m_row.size()), size};
+        m_row.append(reinterpret_cast<const char*>(text), size);
+    }
+    ++m_round;
     m_blank = false;
     return true;
 }
@@ -393,7 +418,21 @@ bool KeyedTable::seekAtOrAfter(const QString& key)
 
 QString KeyedTable::value(int field) const
 {
-    return m_values.value(field);
+    if (field < 0 || std::size_t(field) >= m_spans.size())
+        return QString();
+    const std::size_t f = std::size_t(field);
+    if (f < m_cacheRound.size() && m_cacheRound[f] == m_round)
+        return m_cache[f];
+    const auto [offset, size] = m_spans[f];
+    const QString text =
+        size < 0 ? QString() : decodeText(reinterpret_cast<const unsigned char*>(m_row.constData()) + offset, size);
+    setCached(field, text);
+    return text;
+}
+
+QString KeyedTable::decode(QByteArrayView stored)
+{
+    return decodeText(reinterpret_cast<const unsigned char*>(stored.data()), stored.size());
 }
 
 void KeyedTable::insert(const QString& key)
@@ -406,7 +445,7 @@ void KeyedTable::insert(const QString& key)
             fail(QStringLiteral("Key violation"));
     }
     setBlank();
-    m_values[0] = key;
+    setCached(0, key);
     m_blank = false;
 }
 
@@ -429,7 +468,7 @@ void KeyedTable::setValue(int field, const QString& text)
     if (sqlite3_step(stmt) != SQLITE_DONE)
         fail(field == 0 ? QStringLiteral("Key violation") : QStringLiteral("Table write error"));
     requireOneChange(m_db, m_path, key(), QStringLiteral("the field was not written"));
-    m_values[field] = text;
+    setCached(field, text);
 }
 
 void KeyedTable::removeCurrent()
@@ -477,21 +516,51 @@ void KeyedTable::mergeRecord(const QString& key, const std::vector<std::pair<int
         }
         QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) ON CONFLICT(%4) DO ")
                           .arg(table, columns, values, quoted(m_fields[0]));
+        // The stored record comes back from the same statement and becomes current without a
+        // second lookup.
         sql += updates.isEmpty() ? QStringLiteral("NOTHING") : QStringLiteral("UPDATE SET ") + updates;
-        m_st->merge = prepare(sql);
+        m_st->merge = prepare(sql + QStringLiteral(" RETURNING *"));
     }
-    {
-        Reset reset{m_st->merge};
-        bindText(m_st->merge, 1, key);
-        for (const auto& [field, text] : fields) {
-            if (field < 1 || field >= m_fields.size())
-                throw StorageError(QStringLiteral("Field index %1 out of range [%2].").arg(field).arg(m_path));
-            bindText(m_st->merge, field + 1, text);
+    bindText(m_st->merge, 1, key);
+    for (const auto& [field, text] : fields) {
+        if (field < 1 || field >= m_fields.size()) {
+            sqlite3_clear_bindings(m_st->merge);
+            throw StorageError(QStringLiteral("Field index %1 out of range [%2].").arg(field).arg(m_path));
         }
-        if (sqlite3_step(m_st->merge) != SQLITE_DONE)
-            fail(QStringLiteral("Table write error"));
+        bindText(m_st->merge, field + 1, text);
     }
-    seek(key);
+    // A key-only table whose record exists already returns no row: nothing changed there.
+    if (!loadFrom(m_st->merge, true))
+        seek(key);
+}
+
+void KeyedTable::scan(int fields, const std::function<void(const QByteArrayView* values)>& visit)
+{
+    require();
+    fields = std::clamp(fields, 1, int(m_fields.size()));
+    QString columns;
+    for (int i = 0; i < fields; ++i)
+        columns += (i ? QStringLiteral(", ") : QString()) + quoted(m_fields[i]);
+    sqlite3_stmt* stmt =
+        prepare(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3").arg(columns, quoted(m_sqlName), quoted(m_fields[0])));
+    std::vector<QByteArrayView> values(static_cast<std::size_t>(fields));
+    int rc;
+    try {
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+            for (int i = 0; i < fields; ++i)
+                values[std::size_t(i)] = QByteArrayView(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)),
+                                                        sqlite3_column_bytes(stmt, i));
+            visit(values.data());
+        }
+    } catch (...) {
+        sqlite3_finalize(stmt);
+        throw;
+    }
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE)
+        fail(QStringLiteral("Table read error"));
+    if (!last())
+        setBlank();
 }
 
 std::vector<std::pair<QString, QString>> KeyedTable::fieldByPrefix(const QString& prefix, int field)

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -67,7 +70,7 @@ public:
     bool seekAtOrAfter(const QString& key); // nearest key at or after; false at the end
 
     bool atBlank() const { return m_blank; }
-    QString key() const { return m_values.value(0); }
+    QString key() const { return value(0); }
     QString value(int field) const;
     void setValue(int field, const QString& text); // stores at once; field 0 re-keys
     void insert(const QString& key);               // new record with empty fields, made current
@@ -81,6 +84,11 @@ public:
     // Key and one field of every record whose key starts with the prefix, in key order, in one
     // query; the current record stays as it is.
     std::vector<std::pair<QString, QString>> fieldByPrefix(const QString& prefix, int field);
+    // Every record in key order by one statement (bulk reading such as a backup): `visit` gets
+    // the stored bytes of fields 0 .. fields - 1 (empty for a field never written); decode()
+    // gives their text as value() would. The cursor ends on the last record.
+    void scan(int fields, const std::function<void(const QByteArrayView* values)>& visit);
+    static QString decode(QByteArrayView stored);
 
     // Many changes in one transaction: they reach the file together at commitBatch (or at
     // close), not one by one. Used by bulk work such as a restore; a crash in between leaves
@@ -93,7 +101,9 @@ private:
     struct Statements;
     void require() const;
     sqlite3_stmt* prepare(const QString& sql);
-    bool loadFrom(sqlite3_stmt* stmt);
+    // Makes the row the statement gives the current record; false when it gives none. A failed
+    // step is a write error when the statement writes.
+    bool loadFrom(sqlite3_stmt* stmt, bool writing = false);
     void setBlank();
     [[noreturn]] void fail(const QString& what) const;
 
@@ -101,7 +111,15 @@ private:
     QString m_path;
     QString m_sqlName;
     QStringList m_fields;
-    QStringList m_values;
+    // The current record as read: its stored bytes, one (offset, length) per field with length
+    // -1 for a field never written; a field's text is decoded when it is first asked for, and
+    // kept while m_cacheRound is its round.
+    QByteArray m_row;
+    std::vector<std::pair<int, int>> m_spans;
+    mutable std::vector<QString> m_cache;
+    mutable std::vector<quint32> m_cacheRound;
+    quint32 m_round = 1;
+    void setCached(int field, const QString& text) const;
     bool m_blank = true;
     bool m_batch = false;
     std::unique_ptr<Statements> m_st;
