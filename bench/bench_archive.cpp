@@ -24,6 +24,7 @@
 #include <sqlite3.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <vector>
@@ -90,16 +91,30 @@ struct CpuClock
     }
 };
 
+// The UTF-8 bytes of every field of a table's records, made before any timing.
+struct Rows
+{
+    QByteArray bytes;
+    std::vector<int> ends; // end of each field in `bytes`, record after record
+};
+
 struct DataSet
 {
     testsupport::TestEnv env;
     core::InstallPaths paths = env.install();
     core::Program program{paths};
     int scale;
+    std::array<Rows, Tables.size()> rows;
 
     explicit DataSet(int s) : scale(s)
     {
         program.RunStartupSequence();
+        for (std::size_t k = 0; k < Tables.size(); ++k)
+            for (int r = 0; r < count(Tables[k]); ++r)
+                for (int i = 0; i < filledFields(Tables[k]); ++i) {
+                    rows[k].bytes += value(Tables[k], r, i).toUtf8();
+                    rows[k].ends.push_back(int(rows[k].bytes.size()));
+                }
         for (int t : Tables) {
             program.data().CloseTable(t);
             insertAll(t, false);
@@ -139,10 +154,12 @@ struct DataSet
         sql += QByteArray(",?").repeated(fields - 1) + ')';
         sqlite3_stmt* st = nullptr;
         sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
-        for (int r = 0; r < count(table); ++r) {
-            for (int i = 0; i < fields; ++i) {
-                const QByteArray v = value(table, r, i).toUtf8();
-                sqlite3_bind_text(st, i + 1, v.constData(), int(v.size()), SQLITE_TRANSIENT);
+        const Rows& from = rows[std::size_t(std::find(Tables.begin(), Tables.end(), table) - Tables.begin())];
+        int begin = 0;
+        for (std::size_t f = 0; f < from.ends.size();) {
+            for (int i = 0; i < fields; ++i, ++f) {
+                sqlite3_bind_text(st, i + 1, from.bytes.constData() + begin, from.ends[f] - begin, SQLITE_STATIC);
+                begin = from.ends[f];
             }
             sqlite3_step(st);
             sqlite3_reset(st);

@@ -76,14 +76,6 @@ QString listed(int count, const QStringList& first)
     return text;
 }
 
-bool isAscii(QByteArrayView bytes)
-{
-    uchar any = 0;
-    for (const char c : bytes)
-        any |= uchar(c);
-    return any < 0x80;
-}
-
 // The line of one record from the encoded text of its fields (field 0 the key), each at most
 // MaxPieceLength characters.
 void appendPieces(QByteArray& line, int table, const QByteArrayView* pieces, int count)
@@ -237,7 +229,7 @@ bool BackupWriter::WriteBackup(const QString& folder, int mode)
                 const qsizetype begin = out.size();
                 bool ascii = true;
                 for (int i = 0; ascii && i < fields; ++i)
-                    ascii = isAscii(stored[i]);
+                    ascii = Windows1252::isAscii(stored[i]);
                 if (ascii) {
                     // The stored bytes are the file's bytes: one character each, all in the code page.
                     for (int i = 0; i < fields; ++i)

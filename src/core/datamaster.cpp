@@ -185,6 +185,11 @@ void DataMaster::MergeRecord(int t, const QString& key, const std::vector<std::p
     table(t).mergeRecord(key, fields);
 }
 
+void DataMaster::MergeStored(int t, QByteArrayView key, const std::vector<std::pair<int, QByteArrayView>>& fields)
+{
+    table(t).mergeStored(key, fields);
+}
+
 std::vector<std::pair<QString, QString>> DataMaster::ReadFieldByPrefix(int t, const QString& prefix, int field)
 {
     return table(t).fieldByPrefix(prefix, field);

@@ -117,6 +117,17 @@ void requireOneChange(sqlite3* db, const QString& path, const QString& key, cons
                                .arg(path, key, what));
 }
 
+// Before SQLite's first use in the process: no memory statistics, which would take a global
+// lock around every allocation of every statement.
+void configureOnce()
+{
+    static const bool configured = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return true;
+    }();
+    Q_UNUSED(configured);
+}
+
 struct Reset
 {
     sqlite3_stmt* stmt;
@@ -161,6 +172,7 @@ KeyedTable::~KeyedTable()
 
 void KeyedTable::createFile(const QString& path, const QString& sqlName, const QStringList& fields)
 {
+    configureOnce();
     const QString host = Drives::resolve(path);
     QFile::remove(host);
     sqlite3* db = nullptr;
@@ -191,6 +203,7 @@ void KeyedTable::createFile(const QString& path, const QString& sqlName, const Q
 void KeyedTable::open(const QString& path)
 {
     close();
+    configureOnce();
     const QString host = Drives::resolve(path);
     if (!QFileInfo(host).isFile())
         throw StorageError(QStringLiteral("Table does not exist.\rFile: %1").arg(path));
@@ -249,6 +262,7 @@ QString KeyedTable::fileDamage(const QString& path, bool full)
     const QString host = Drives::resolve(path);
     if (!QFileInfo(host).isFile())
         return QStringLiteral("the file is missing");
+    configureOnce();
     sqlite3* db = nullptr;
     QString damage;
     if (sqlite3_open_v2(QFile::encodeName(host).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
@@ -313,6 +327,7 @@ sqlite3_stmt* KeyedTable::prepare(const QString& sql)
 void KeyedTable::setBlank()
 {
     m_blank = true;
+    m_unread = false;
     m_row.clear();
     m_spans.assign(m_fields.size(), {0, -1});
     ++m_round;
@@ -328,17 +343,18 @@ void KeyedTable::setCached(int field, const QString& text) const
     m_cacheRound[std::size_t(field)] = m_round;
 }
 
-bool KeyedTable::loadFrom(sqlite3_stmt* stmt, bool writing)
+bool KeyedTable::loadFrom(sqlite3_stmt* stmt)
 {
     Reset reset{stmt};
     const int rc = sqlite3_step(stmt);
     if (rc == SQLITE_DONE)
         return false;
     if (rc != SQLITE_ROW)
-        fail(writing ? QStringLiteral("Table write error") : QStringLiteral("Table read error"));
+        fail(QStringLiteral("Table read error"));
     // One copy of the row's bytes; the text of a field is made only when it is read, so a
     // lookup that reads one field of a wide record pays for that field.
     const int n = sqlite3_column_count(stmt);
+    m_unread = false;
     m_row.clear();
     m_spans.resize(std::size_t(n));
     for (int i = 0; i < n; ++i) {
@@ -420,6 +436,8 @@ QString KeyedTable::value(int field) const
 {
     if (field < 0 || std::size_t(field) >= m_spans.size())
         return QString();
+    if (m_unread && field > 0)
+        const_cast<KeyedTable*>(this)->readCurrent(); // filling the cache, not a change of the record
     const std::size_t f = std::size_t(field);
     if (f < m_cacheRound.size() && m_cacheRound[f] == m_round)
         return m_cache[f];
@@ -428,6 +446,11 @@ QString KeyedTable::value(int field) const
         size < 0 ? QString() : decodeText(reinterpret_cast<const unsigned char*>(m_row.constData()) + offset, size);
     setCached(field, text);
     return text;
+}
+
+QByteArray KeyedTable::encode(QStringView text)
+{
+    return encodeText(text);
 }
 
 QString KeyedTable::decode(QByteArrayView stored)
@@ -498,9 +521,8 @@ void KeyedTable::removeAll()
     setBlank();
 }
 
-void KeyedTable::mergeRecord(const QString& key, const std::vector<std::pair<int, QString>>& fields)
+void KeyedTable::prepareMerge()
 {
-    require();
     if (!m_st->merge) {
         // Unbound parameters are NULL: coalesce keeps the stored value of a field not given,
         // and a new record holds NULL there, which reads as empty like any unwritten field.
@@ -516,22 +538,55 @@ void KeyedTable::mergeRecord(const QString& key, const std::vector<std::pair<int
         }
         QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) ON CONFLICT(%4) DO ")
                           .arg(table, columns, values, quoted(m_fields[0]));
-        // The stored record comes back from the same statement and becomes current without a
-        // second lookup.
         sql += updates.isEmpty() ? QStringLiteral("NOTHING") : QStringLiteral("UPDATE SET ") + updates;
-        m_st->merge = prepare(sql + QStringLiteral(" RETURNING *"));
+        m_st->merge = prepare(sql);
     }
-    bindText(m_st->merge, 1, key);
+}
+
+void KeyedTable::mergeRecord(const QString& key, const std::vector<std::pair<int, QString>>& fields)
+{
+    require();
+    const QByteArray stored = encodeText(key);
+    std::vector<QByteArray> texts;
+    texts.reserve(fields.size());
+    std::vector<std::pair<int, QByteArrayView>> bytes;
+    bytes.reserve(fields.size());
     for (const auto& [field, text] : fields) {
-        if (field < 1 || field >= m_fields.size()) {
-            sqlite3_clear_bindings(m_st->merge);
-            throw StorageError(QStringLiteral("Field index %1 out of range [%2].").arg(field).arg(m_path));
-        }
-        bindText(m_st->merge, field + 1, text);
+        texts.push_back(encodeText(text));
+        bytes.emplace_back(field, texts.back());
     }
-    // A key-only table whose record exists already returns no row: nothing changed there.
-    if (!loadFrom(m_st->merge, true))
-        seek(key);
+    mergeStored(stored, bytes);
+}
+
+void KeyedTable::mergeStored(QByteArrayView key, const std::vector<std::pair<int, QByteArrayView>>& fields)
+{
+    require();
+    prepareMerge();
+    {
+        Reset reset{m_st->merge};
+        // The bytes outlive the step, so SQLite need not copy them.
+        sqlite3_bind_text(m_st->merge, 1, key.data() ? key.data() : "", int(key.size()), SQLITE_STATIC);
+        for (const auto& [field, text] : fields) {
+            if (field < 1 || field >= m_fields.size())
+                throw StorageError(QStringLiteral("Field index %1 out of range [%2].").arg(field).arg(m_path));
+            sqlite3_bind_text(m_st->merge, field + 1, text.data() ? text.data() : "", int(text.size()), SQLITE_STATIC);
+        }
+        if (sqlite3_step(m_st->merge) != SQLITE_DONE)
+            fail(QStringLiteral("Table write error"));
+    }
+    // The record becomes current; its fields are read from the file only if one is asked for.
+    setBlank();
+    m_blank = false;
+    m_unread = true;
+    setCached(0, decodeText(reinterpret_cast<const unsigned char*>(key.data()), key.size()));
+}
+
+void KeyedTable::readCurrent()
+{
+    m_unread = false;
+    bindText(m_st->seek, 1, key());
+    if (!loadFrom(m_st->seek))
+        setBlank();
 }
 
 void KeyedTable::scan(int fields, const std::function<void(const QByteArrayView* values)>& visit)

@@ -81,6 +81,9 @@ public:
     // when it is missing; fields not given keep their values (empty in a new record). The
     // record becomes current. `fields` holds (field index >= 1, text) pairs.
     void mergeRecord(const QString& key, const std::vector<std::pair<int, QString>>& fields);
+    // The same with the fields' stored bytes (encode() of their text), for bulk writing such as
+    // a restore; the record is read only when a field of it is asked for.
+    void mergeStored(QByteArrayView key, const std::vector<std::pair<int, QByteArrayView>>& fields);
     // Key and one field of every record whose key starts with the prefix, in key order, in one
     // query; the current record stays as it is.
     std::vector<std::pair<QString, QString>> fieldByPrefix(const QString& prefix, int field);
@@ -89,6 +92,7 @@ public:
     // gives their text as value() would. The cursor ends on the last record.
     void scan(int fields, const std::function<void(const QByteArrayView* values)>& visit);
     static QString decode(QByteArrayView stored);
+    static QByteArray encode(QStringView text);
 
     // Many changes in one transaction: they reach the file together at commitBatch (or at
     // close), not one by one. Used by bulk work such as a restore; a crash in between leaves
@@ -101,9 +105,8 @@ private:
     struct Statements;
     void require() const;
     sqlite3_stmt* prepare(const QString& sql);
-    // Makes the row the statement gives the current record; false when it gives none. A failed
-    // step is a write error when the statement writes.
-    bool loadFrom(sqlite3_stmt* stmt, bool writing = false);
+    bool loadFrom(sqlite3_stmt* stmt);
+    void prepareMerge();
     void setBlank();
     [[noreturn]] void fail(const QString& what) const;
 
@@ -120,6 +123,9 @@ private:
     mutable std::vector<quint32> m_cacheRound;
     quint32 m_round = 1;
     void setCached(int field, const QString& text) const;
+    // The current record was written by mergeStored and not read since.
+    bool m_unread = false;
+    void readCurrent();
     bool m_blank = true;
     bool m_batch = false;
     std::unique_ptr<Statements> m_st;
