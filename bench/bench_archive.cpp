@@ -331,7 +331,7 @@ int main(int argc, char** argv)
             {"BM_ClearAndRestore", BM_ClearAndRestore}, {"BM_BulkInsert", BM_BulkInsert}};
         for (const auto& [name, run] : runs)
             benchmark::RegisterBenchmark(name, run)
-                ->ArgName("scale")->Arg(scale)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+                ->ArgName("scale")->Arg(scale)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

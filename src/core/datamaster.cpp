@@ -479,12 +479,12 @@ void DataMaster::DefineParameter(const QString& name, const QString& prompt, con
     WriteField(Parm, 17, kind);
 }
 
-std::vector<QString>& DataMaster::sortList(int list)
+QList<QString>& DataMaster::sortList(int list)
 {
     return m_sortLists[list == 2 ? 1 : 0];
 }
 
-const std::vector<QString>& DataMaster::sortList(int list) const
+const QList<QString>& DataMaster::sortList(int list) const
 {
     return m_sortLists[list == 2 ? 1 : 0];
 }
@@ -496,7 +496,7 @@ void DataMaster::SortListClear(int list)
 
 bool DataMaster::SortListAdd(int list, const QString& entry, bool ascending, bool allowDuplicates, int payloadLength)
 {
-    std::vector<QString>& entries = sortList(list);
+    QList<QString>& entries = sortList(list);
     const int keyLength = SortEntryWidth - payloadLength;
     const QString text = entry.left(SortEntryWidth);
     const QStringView key = QStringView(text).left(keyLength);
@@ -507,7 +507,7 @@ bool DataMaster::SortListAdd(int list, const QString& entry, bool ascending, boo
         const int middle = (low + high) / 2;
         if (middle < low)
             break;
-        const QStringView other = QStringView(entries[middle - 1]).left(keyLength);
+        const QStringView other = QStringView(entries.at(middle - 1)).left(keyLength);
         const int order = key.compare(other);
         if (!allowDuplicates && order == 0)
             return true;
@@ -516,7 +516,7 @@ bool DataMaster::SortListAdd(int list, const QString& entry, bool ascending, boo
         else
             high = middle - 1;
     }
-    entries.insert(entries.begin() + (low - 1), text);
+    entries.insert(low - 1, text);
     return true;
 }
 
@@ -527,7 +527,7 @@ int DataMaster::SortListCount(int list) const
 
 QString DataMaster::SortListEntry(int list, int k) const
 {
-    const std::vector<QString>& entries = sortList(list);
+    const QList<QString>& entries = sortList(list);
     return (k >= 1 && k <= int(entries.size())) ? entries[k - 1] : QString();
 }
 

@@ -144,8 +144,8 @@ public:
 private:
     platform::KeyedTable& table(int number);
     void openChecked(int table, const QString& path, Layout layout);
-    std::vector<QString>& sortList(int list);
-    const std::vector<QString>& sortList(int list) const;
+    QList<QString>& sortList(int list);
+    const QList<QString>& sortList(int list) const;
 
     std::array<TableSlot, LastTable + 1> m_slots;
     QString m_dataFolder;
@@ -161,7 +161,8 @@ private:
 
     QStringList m_keyBuffer;
     int m_deletionCounter = 0;
-    std::array<std::vector<QString>, 2> m_sortLists;
+    // QList moves its strings by memmove when an entry is inserted in the middle.
+    std::array<QList<QString>, 2> m_sortLists;
 };
 
 } // namespace core

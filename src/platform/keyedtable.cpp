@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -128,6 +129,37 @@ void configureOnce()
     Q_UNUSED(configured);
 }
 
+// The current row's bytes, one (offset, length) per field with length -1 for a field never
+// written, copied out of the statement that stands on it.
+void copyRow(sqlite3_stmt* stmt, QByteArray& row, std::vector<std::pair<int, int>>& spans)
+{
+    const int n = sqlite3_column_count(stmt);
+    row.clear();
+    spans.resize(std::size_t(n));
+    for (int i = 0; i < n; ++i) {
+        const unsigned char* text = sqlite3_column_text(stmt, i);
+        if (!text) {
+            spans[std::size_t(i)] = {0, -1};
+            continue;
+        }
+        const int size = sqlite3_column_bytes(stmt, i);
+        spans[std::size_t(i)] = {int(row.size()), size};
+        row.append(reinterpret_cast<const char*>(text), size);
+    }
+}
+
+// Before any work but a lookup: the row of a lookup's statement is copied out and the statement
+// reset, so that no statement stays open across other work on the table.
+template <typename Statements>
+void settle(Statements& st, QByteArray& row, std::vector<std::pair<int, int>>& spans)
+{
+    if (!st.pending)
+        return;
+    sqlite3_stmt* stmt = std::exchange(st.pending, nullptr);
+    copyRow(stmt, row, spans);
+    sqlite3_reset(stmt);
+}
+
 struct Reset
 {
     sqlite3_stmt* stmt;
@@ -145,6 +177,7 @@ struct KeyedTable::Statements
     sqlite3_stmt* last = nullptr;
     sqlite3_stmt* next = nullptr;
     sqlite3_stmt* seek = nullptr;
+    sqlite3_stmt* seekOther = nullptr; // a lookup runs on the one not holding the current record
     sqlite3_stmt* atOrAfter = nullptr;
     sqlite3_stmt* count = nullptr;
     sqlite3_stmt* any = nullptr;
@@ -153,10 +186,16 @@ struct KeyedTable::Statements
     sqlite3_stmt* removeAll = nullptr;
     sqlite3_stmt* merge = nullptr;
     std::vector<sqlite3_stmt*> update;
+    // A lookup's statement left on its row: the current record, whose fields are read from it
+    // one by one (a lookup that reads one field of a wide record pays for that one). Any other
+    // work on the table first copies the row out and resets the statement (settle), so no
+    // statement stays open across a write.
+    sqlite3_stmt* pending = nullptr;
+    int pendingColumns = 0;
 
     ~Statements()
     {
-        for (sqlite3_stmt* s : {first, last, next, seek, atOrAfter, count, any, insert, remove, removeAll, merge})
+        for (sqlite3_stmt* s : {first, last, next, seek, seekOther, atOrAfter, count, any, insert, remove, removeAll, merge})
             sqlite3_finalize(s);
         for (sqlite3_stmt* s : update)
             sqlite3_finalize(s);
@@ -247,6 +286,7 @@ void KeyedTable::open(const QString& path)
     m_st->last = prepare(QStringLiteral("SELECT * FROM %1 ORDER BY %2 DESC LIMIT 1").arg(table, k));
     m_st->next = prepare(QStringLiteral("SELECT * FROM %1 WHERE %2 > ?1 ORDER BY %2 LIMIT 1").arg(table, k));
     m_st->seek = prepare(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?1").arg(table, k));
+    m_st->seekOther = prepare(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?1").arg(table, k));
     m_st->atOrAfter = prepare(QStringLiteral("SELECT * FROM %1 WHERE %2 >= ?1 ORDER BY %2 LIMIT 1").arg(table, k));
     m_st->count = prepare(QStringLiteral("SELECT count(*) FROM %1").arg(table));
     m_st->any = prepare(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(table));
@@ -311,6 +351,7 @@ void KeyedTable::require() const
         throw StorageError(QStringLiteral("Cannot perform this operation on a closed table."));
 }
 
+
 void KeyedTable::fail(const QString& what) const
 {
     throw StorageError(QStringLiteral("%1 [%2]: %3").arg(what, m_path, QString::fromUtf8(sqlite3_errmsg(m_db))));
@@ -335,9 +376,10 @@ void KeyedTable::setBlank()
 
 void KeyedTable::setCached(int field, const QString& text) const
 {
-    if (m_cache.size() < m_spans.size()) {
-        m_cache.resize(m_spans.size());
-        m_cacheRound.resize(m_spans.size(), 0);
+    if (m_cache.size() <= std::size_t(field)) {
+        const std::size_t size = std::max(m_spans.size(), std::size_t(field) + 1);
+        m_cache.resize(size);
+        m_cacheRound.resize(size, 0);
     }
     m_cache[std::size_t(field)] = text;
     m_cacheRound[std::size_t(field)] = m_round;
@@ -351,22 +393,9 @@ bool KeyedTable::loadFrom(sqlite3_stmt* stmt)
         return false;
     if (rc != SQLITE_ROW)
         fail(QStringLiteral("Table read error"));
-    // One copy of the row's bytes; the text of a field is made only when it is read, so a
-    // lookup that reads one field of a wide record pays for that field.
-    const int n = sqlite3_column_count(stmt);
+    // One copy of the row's bytes; the text of a field is made only when it is read.
     m_unread = false;
-    m_row.clear();
-    m_spans.resize(std::size_t(n));
-    for (int i = 0; i < n; ++i) {
-        const unsigned char* text = sqlite3_column_text(stmt, i);
-        if (!text) {
-            m_spans[std::size_t(i)] = {0, -1};
-            continue;
-        }
-        const int size = sqlite3_column_bytes(stmt, i);
-        m_spans[std::size_t(i)] = {int(m_row.size()), size};
-        m_row.append(reinterpret_cast<const char*>(text), size);
-    }
+    copyRow(stmt, m_row, m_spans);
     ++m_round;
     m_blank = false;
     return true;
@@ -375,6 +404,7 @@ bool KeyedTable::loadFrom(sqlite3_stmt* stmt)
 int KeyedTable::recordCount()
 {
     require();
+    settle(*m_st, m_row, m_spans);
     Reset reset{m_st->count};
     if (sqlite3_step(m_st->count) != SQLITE_ROW)
         fail(QStringLiteral("Table read error"));
@@ -384,6 +414,7 @@ int KeyedTable::recordCount()
 bool KeyedTable::isEmpty()
 {
     require();
+    settle(*m_st, m_row, m_spans);
     Reset reset{m_st->any};
     const int rc = sqlite3_step(m_st->any);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE)
@@ -394,6 +425,7 @@ bool KeyedTable::isEmpty()
 bool KeyedTable::first()
 {
     require();
+    settle(*m_st, m_row, m_spans);
     if (loadFrom(m_st->first))
         return true;
     setBlank();
@@ -403,6 +435,7 @@ bool KeyedTable::first()
 bool KeyedTable::last()
 {
     require();
+    settle(*m_st, m_row, m_spans);
     if (loadFrom(m_st->last))
         return true;
     setBlank();
@@ -412,6 +445,7 @@ bool KeyedTable::last()
 bool KeyedTable::next()
 {
     require();
+    settle(*m_st, m_row, m_spans);
     if (m_blank)
         return false;
     bindText(m_st->next, 1, key());
@@ -421,19 +455,48 @@ bool KeyedTable::next()
 bool KeyedTable::seek(const QString& key)
 {
     require();
-    bindText(m_st->seek, 1, key);
-    return loadFrom(m_st->seek);
+    sqlite3_stmt* stmt = m_st->pending == m_st->seek ? m_st->seekOther : m_st->seek;
+    bindText(stmt, 1, key);
+    const int rc = sqlite3_step(stmt);
+    if (rc != SQLITE_ROW) {
+        sqlite3_reset(stmt);
+        if (rc != SQLITE_DONE)
+            fail(QStringLiteral("Table read error"));
+        return false; // the current record stays as it was
+    }
+    if (m_st->pending)
+        sqlite3_reset(m_st->pending); // the cursor moves on: its row is not needed
+    m_st->pending = stmt;
+    m_st->pendingColumns = sqlite3_column_count(stmt);
+    m_row.clear();
+    m_spans.clear();
+    ++m_round;
+    m_unread = false;
+    m_blank = false;
+    return true;
 }
 
 bool KeyedTable::seekAtOrAfter(const QString& key)
 {
     require();
+    settle(*m_st, m_row, m_spans);
     bindText(m_st->atOrAfter, 1, key);
     return loadFrom(m_st->atOrAfter);
 }
 
 QString KeyedTable::value(int field) const
 {
+    if (m_st && m_st->pending) {
+        if (field < 0 || field >= m_st->pendingColumns)
+            return QString();
+        const std::size_t f = std::size_t(field);
+        if (f < m_cacheRound.size() && m_cacheRound[f] == m_round)
+            return m_cache[f];
+        const unsigned char* bytes = sqlite3_column_text(m_st->pending, field);
+        const QString text = bytes ? decodeText(bytes, sqlite3_column_bytes(m_st->pending, field)) : QString();
+        setCached(field, text);
+        return text;
+    }
     if (field < 0 || std::size_t(field) >= m_spans.size())
         return QString();
     if (m_unread && field > 0)
@@ -461,6 +524,7 @@ QString KeyedTable::decode(QByteArrayView stored)
 void KeyedTable::insert(const QString& key)
 {
     require();
+    settle(*m_st, m_row, m_spans);
     {
         Reset reset{m_st->insert};
         bindText(m_st->insert, 1, key);
@@ -475,6 +539,7 @@ void KeyedTable::insert(const QString& key)
 void KeyedTable::setValue(int field, const QString& text)
 {
     require();
+    settle(*m_st, m_row, m_spans);
     if (field < 0 || field >= m_fields.size())
         throw StorageError(QStringLiteral("Field index %1 out of range [%2].").arg(field).arg(m_path));
     if (m_blank)
@@ -497,6 +562,7 @@ void KeyedTable::setValue(int field, const QString& text)
 void KeyedTable::removeCurrent()
 {
     require();
+    settle(*m_st, m_row, m_spans);
     if (m_blank)
         return;
     const QString removed = key();
@@ -515,6 +581,7 @@ void KeyedTable::removeCurrent()
 void KeyedTable::removeAll()
 {
     require();
+    settle(*m_st, m_row, m_spans);
     Reset reset{m_st->removeAll};
     if (sqlite3_step(m_st->removeAll) != SQLITE_DONE)
         fail(QStringLiteral("Table write error"));
@@ -546,6 +613,7 @@ void KeyedTable::prepareMerge()
 void KeyedTable::mergeRecord(const QString& key, const std::vector<std::pair<int, QString>>& fields)
 {
     require();
+    settle(*m_st, m_row, m_spans);
     const QByteArray stored = encodeText(key);
     std::vector<QByteArray> texts;
     texts.reserve(fields.size());
@@ -561,6 +629,7 @@ void KeyedTable::mergeRecord(const QString& key, const std::vector<std::pair<int
 void KeyedTable::mergeStored(QByteArrayView key, const std::vector<std::pair<int, QByteArrayView>>& fields)
 {
     require();
+    settle(*m_st, m_row, m_spans);
     prepareMerge();
     {
         Reset reset{m_st->merge};
@@ -592,6 +661,7 @@ void KeyedTable::readCurrent()
 void KeyedTable::scan(int fields, const std::function<void(const QByteArrayView* values)>& visit)
 {
     require();
+    settle(*m_st, m_row, m_spans);
     fields = std::clamp(fields, 1, int(m_fields.size()));
     QString columns;
     for (int i = 0; i < fields; ++i)
@@ -621,6 +691,7 @@ void KeyedTable::scan(int fields, const std::function<void(const QByteArrayView*
 std::vector<std::pair<QString, QString>> KeyedTable::fieldByPrefix(const QString& prefix, int field)
 {
     require();
+    settle(*m_st, m_row, m_spans);
     if (field < 0 || field >= m_fields.size())
         throw StorageError(QStringLiteral("Field index %1 out of range [%2].").arg(field).arg(m_path));
     const QString k = quoted(m_fields[0]);
@@ -645,6 +716,7 @@ std::vector<std::pair<QString, QString>> KeyedTable::fieldByPrefix(const QString
 void KeyedTable::beginBatch()
 {
     require();
+    settle(*m_st, m_row, m_spans);
     if (m_batch)
         return;
     if (sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
@@ -656,6 +728,7 @@ void KeyedTable::commitBatch()
 {
     if (!m_batch)
         return;
+    settle(*m_st, m_row, m_spans);
     m_batch = false;
     if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
         fail(QStringLiteral("Table write error"));
