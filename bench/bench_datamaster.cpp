@@ -73,7 +73,7 @@ void BM_RawSqliteLookup(benchmark::State& state)
     Fixture& f = fixture();
     sqlite3* db = nullptr;
     sqlite3_open_v2(QFile::encodeName(f.rawPath()).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    sqlite3_exec(db, "PRAGMA journal_mode=MEMORY; PRAGMA synchronous=OFF; PRAGMA cache_size=-16384; PRAGMA locking_mode=EXCLUSIVE;",
+    sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; PRAGMA journal_mode=DELETE; PRAGMA synchronous=OFF; PRAGMA cache_size=-16384;",
                  nullptr, nullptr, nullptr);
     sqlite3_stmt* q = nullptr;
     sqlite3_prepare_v2(db, "SELECT * FROM Scor WHERE ScoreKey = ?1", -1, &q, nullptr);

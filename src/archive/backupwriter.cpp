@@ -25,7 +25,7 @@ using platform::Windows1252;
 namespace {
 const char crlf[] = "\r\n";
 
-void appendPiece(QByteArray& line, const QByteArray& text)
+void appendPiece(QByteArray& line, QByteArrayView text)
 {
     line.append(char(text.size() + 32));
     line.append(text);
@@ -34,7 +34,7 @@ void appendPiece(QByteArray& line, const QByteArray& text)
 // A raw line break would end the record line, so a value that holds one goes into a piece of
 // its own form: marker, flag, field, length in characters, then the text with "\\", "\r" and
 // "\n" for backslash, CR and LF.
-void appendEscapedPiece(QByteArray& line, int field, const QByteArray& text)
+void appendEscapedPiece(QByteArray& line, int field, QByteArrayView text)
 {
     line.append(char(255));
     line.append(char(BackupParser::EscapedFlag));
@@ -76,6 +76,31 @@ QString listed(int count, const QStringList& first)
     return text;
 }
 
+// The line of one record from the encoded text of its fields (field 0 the key), each at most
+// MaxPieceLength characters.
+void appendPieces(QByteArray& line, int table, const QByteArrayView* pieces, int count)
+{
+    line.append(char(table + 32));
+    int previous = -1;
+    for (int i = 0; i < count; ++i) {
+        const QByteArrayView text = pieces[i];
+        if (text.isEmpty() && i > 0)
+            continue;
+        if (text.contains('\r') || text.contains('\n')) {
+            appendEscapedPiece(line, i, text);
+            previous = i;
+            continue;
+        }
+        if (i != previous + 1) {
+            line.append(char(255));
+            line.append(char(i + 32));
+        }
+        appendPiece(line, text);
+        previous = i;
+    }
+    line.append(crlf, 2);
+}
+
 // How many fields of a table go into the file: those before "Delta".
 int backedUpFields(core::DataMaster& data, int table)
 {
@@ -111,26 +136,13 @@ QByteArray BackupWriter::recordLine(int table, const QStringList& values)
 
 void BackupWriter::appendRecordLine(QByteArray& line, int table, const QStringList& values)
 {
-    line.append(char(table + 32));
-    int previous = -1;
     const int count = std::min(int(values.size()), MaxFieldIndex + 1);
-    for (int i = 0; i < count; ++i) {
-        const QByteArray text = Windows1252::encode(pieceText(values[i]));
-        if (text.isEmpty() && i > 0)
-            continue;
-        if (text.contains('\r') || text.contains('\n')) {
-            appendEscapedPiece(line, i, text);
-            previous = i;
-            continue;
-        }
-        if (i != previous + 1) {
-            line.append(char(255));
-            line.append(char(i + 32));
-        }
-        appendPiece(line, text);
-        previous = i;
-    }
-    line.append(crlf, 2);
+    std::vector<QByteArray> encoded;
+    encoded.reserve(std::size_t(count));
+    for (int i = 0; i < count; ++i)
+        encoded.push_back(Windows1252::encode(pieceText(values[i])));
+    const std::vector<QByteArrayView> pieces(encoded.begin(), encoded.end());
+    appendPieces(line, table, pieces.data(), count);
 }
 
 QString BackupWriter::unstorableWarning(const UnstorableText& unstorable)
@@ -206,34 +218,46 @@ bool BackupWriter::WriteBackup(const QString& folder, int mode)
                 continue;
             const QString where = core::slotDescription(t) + QStringLiteral(", key ");
             QStringList values;
+            std::vector<QByteArrayView> pieces(static_cast<std::size_t>(fields));
             m_data.BeginScan(t);
-            while (m_data.GetNextRec(t)) {
+            m_data.ScanRecords(t, fields, [&](const QByteArrayView* stored) {
                 ++counter;
                 if (progress && onProgress)
                     onProgress(counter, total);
-                const QString key = m_data.ReadField(t, 0);
-                if (key.isEmpty())
-                    continue;
-                if (!Windows1252::canEncode(key)) {
-                    ++m_unstorable.records;
-                    listFirst(m_unstorable.firstRecords, where + key);
-                    continue;
-                }
-                values.clear();
-                values.append(key);
-                for (int i = 1; i < fields; ++i) {
-                    values.append(m_data.ReadField(t, i));
-                    if (!Windows1252::canEncode(pieceText(values.back()))) {
-                        ++m_unstorable.values;
-                        listFirst(m_unstorable.firstValues,
-                                  where + key + QStringLiteral(", field ") + m_data.FieldName(t, i));
-                    }
-                }
+                if (stored[0].isEmpty())
+                    return;
                 const qsizetype begin = out.size();
-                appendRecordLine(out, t, values);
-                crcs[std::size_t(t)].push_back(BackupParser::lineCrc(QByteArrayView(out).sliced(begin, out.size() - begin - 2)));
+                bool ascii = true;
+                for (int i = 0; ascii && i < fields; ++i)
+                    ascii = Windows1252::isAscii(stored[i]);
+                if (ascii) {
+                    // The stored bytes are the file's bytes: one character each, all in the code page.
+                    for (int i = 0; i < fields; ++i)
+                        pieces[std::size_t(i)] = stored[i].first(std::min<qsizetype>(stored[i].size(), MaxPieceLength));
+                    appendPieces(out, t, pieces.data(), fields);
+                } else {
+                    const QString key = platform::KeyedTable::decode(stored[0]);
+                    if (!Windows1252::canEncode(key)) {
+                        ++m_unstorable.records;
+                        listFirst(m_unstorable.firstRecords, where + key);
+                        return;
+                    }
+                    values.clear();
+                    values.append(key);
+                    for (int i = 1; i < fields; ++i) {
+                        values.append(platform::KeyedTable::decode(stored[i]));
+                        if (!Windows1252::canEncode(pieceText(values.back()))) {
+                            ++m_unstorable.values;
+                            listFirst(m_unstorable.firstValues,
+                                      where + key + QStringLiteral(", field ") + m_data.FieldName(t, i));
+                        }
+                    }
+                    appendRecordLine(out, t, values);
+                }
+                crcs[std::size_t(t)].push_back(
+                    BackupParser::lineCrc(QByteArrayView(out).sliced(begin, out.size() - begin - 2)));
                 ++lines;
-            }
+            });
         }
     } catch (const platform::StorageError&) {
         file.cancelWriting();
@@ -255,11 +279,10 @@ bool BackupWriter::WriteBackup(const QString& folder, int mode)
         if (m_sections.test(std::size_t(s)))
             head += sectionLine(s);
     head += checks;
-    out.prepend(head);
-    out.append(checks);
-    out.append(marker);
+    const QByteArray tail = checks + marker;
 
-    if (file.write(out) != out.size() || !file.commit()) {
+    if (file.write(head) != head.size() || file.write(out) != out.size() || file.write(tail) != tail.size() ||
+        !file.commit()) {
         const QString why = file.errorString();
         restoreDate();
         Dialogs::error(QStringLiteral("The backup file ") + path + QStringLiteral(" could not be written: ") + why);

@@ -10,6 +10,7 @@
 #include "platform/dialogs.h"
 #include "platform/drives.h"
 #include "platform/files.h"
+#include "platform/keyedtable.h"
 
 #include <QFile>
 
@@ -274,7 +275,16 @@ bool Restorer::RestoreFile(bool withProgress)
     }
 
     core::DataMaster::Batch batch(m_data);
-    std::vector<std::pair<int, QString>> fields;
+    std::vector<std::pair<int, QByteArrayView>> fields;
+    std::vector<QByteArray> converted;
+    // The bytes a piece is stored as: an ASCII piece as it stands in the file, any other one
+    // through its text.
+    const auto stored = [&converted](const BackupPiece& piece) {
+        if (!piece.escaped && Windows1252::isAscii(piece.text))
+            return piece.text;
+        converted.push_back(platform::KeyedTable::encode(decodePiece(piece)));
+        return QByteArrayView(converted.back());
+    };
     std::array<int, 31> restored{}, refused{};
     int previousTable = 0;
     const int maximum = std::max(m_lineCount, 1);
@@ -303,9 +313,11 @@ bool Restorer::RestoreFile(bool withProgress)
             continue;
         }
         fields.clear();
+        converted.clear();
+        converted.reserve(line.pieces.size()); // the views must not move
         for (std::size_t p = 1; p < line.pieces.size(); ++p)
-            fields.emplace_back(line.pieces[p].field, decodePiece(line.pieces[p]));
-        m_data.MergeRecord(t, decodePiece(line.pieces.front()), fields);
+            fields.emplace_back(line.pieces[p].field, stored(line.pieces[p]));
+        m_data.MergeStored(t, stored(line.pieces.front()), fields);
         ++restored[std::size_t(t)];
     }
     batch.commit();

@@ -185,9 +185,19 @@ void DataMaster::MergeRecord(int t, const QString& key, const std::vector<std::p
     table(t).mergeRecord(key, fields);
 }
 
+void DataMaster::MergeStored(int t, QByteArrayView key, const std::vector<std::pair<int, QByteArrayView>>& fields)
+{
+    table(t).mergeStored(key, fields);
+}
+
 std::vector<std::pair<QString, QString>> DataMaster::ReadFieldByPrefix(int t, const QString& prefix, int field)
 {
     return table(t).fieldByPrefix(prefix, field);
+}
+
+void DataMaster::ScanRecords(int t, int fields, const std::function<void(const QByteArrayView*)>& visit)
+{
+    table(t).scan(fields, visit);
 }
 
 void DataMaster::DeleteRecord(int t, const QString& key)
@@ -469,12 +479,12 @@ void DataMaster::DefineParameter(const QString& name, const QString& prompt, con
     WriteField(Parm, 17, kind);
 }
 
-std::vector<QString>& DataMaster::sortList(int list)
+QList<QString>& DataMaster::sortList(int list)
 {
     return m_sortLists[list == 2 ? 1 : 0];
 }
 
-const std::vector<QString>& DataMaster::sortList(int list) const
+const QList<QString>& DataMaster::sortList(int list) const
 {
     return m_sortLists[list == 2 ? 1 : 0];
 }
@@ -486,7 +496,7 @@ void DataMaster::SortListClear(int list)
 
 bool DataMaster::SortListAdd(int list, const QString& entry, bool ascending, bool allowDuplicates, int payloadLength)
 {
-    std::vector<QString>& entries = sortList(list);
+    QList<QString>& entries = sortList(list);
     const int keyLength = SortEntryWidth - payloadLength;
     const QString text = entry.left(SortEntryWidth);
     const QStringView key = QStringView(text).left(keyLength);
@@ -497,7 +507,7 @@ bool DataMaster::SortListAdd(int list, const QString& entry, bool ascending, boo
         const int middle = (low + high) / 2;
         if (middle < low)
             break;
-        const QStringView other = QStringView(entries[middle - 1]).left(keyLength);
+        const QStringView other = QStringView(entries.at(middle - 1)).left(keyLength);
         const int order = key.compare(other);
         if (!allowDuplicates && order == 0)
             return true;
@@ -506,7 +516,7 @@ bool DataMaster::SortListAdd(int list, const QString& entry, bool ascending, boo
         else
             high = middle - 1;
     }
-    entries.insert(entries.begin() + (low - 1), text);
+    entries.insert(low - 1, text);
     return true;
 }
 
@@ -517,7 +527,7 @@ int DataMaster::SortListCount(int list) const
 
 QString DataMaster::SortListEntry(int list, int k) const
 {
-    const std::vector<QString>& entries = sortList(list);
+    const QList<QString>& entries = sortList(list);
     return (k >= 1 && k <= int(entries.size())) ? entries[k - 1] : QString();
 }
 

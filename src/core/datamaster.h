@@ -89,9 +89,14 @@ public:
     void AddRecord(int table, const QString& key);
     // AddRecord followed by WriteField of each (field, text), in one step (bulk restore).
     void MergeRecord(int table, const QString& key, const std::vector<std::pair<int, QString>>& fields);
+    // The same with the fields' stored bytes (see KeyedTable::mergeStored).
+    void MergeStored(int table, QByteArrayView key, const std::vector<std::pair<int, QByteArrayView>>& fields);
     // Key and one field of every record whose key starts with the prefix, in key order (bulk
     // reading); the current record stays as it is.
     std::vector<std::pair<QString, QString>> ReadFieldByPrefix(int table, const QString& prefix, int field);
+    // Fields 0 .. fields - 1 of every record in key order, as stored (bulk reading such as a
+    // backup; see KeyedTable::scan); the table ends on its last record.
+    void ScanRecords(int table, int fields, const std::function<void(const QByteArrayView* values)>& visit);
     void DeleteRecord(int table, const QString& key);
     void BeginScan(int table);
     bool GetNextRec(int table);
@@ -139,8 +144,8 @@ public:
 private:
     platform::KeyedTable& table(int number);
     void openChecked(int table, const QString& path, Layout layout);
-    std::vector<QString>& sortList(int list);
-    const std::vector<QString>& sortList(int list) const;
+    QList<QString>& sortList(int list);
+    const QList<QString>& sortList(int list) const;
 
     std::array<TableSlot, LastTable + 1> m_slots;
     QString m_dataFolder;
@@ -156,7 +161,8 @@ private:
 
     QStringList m_keyBuffer;
     int m_deletionCounter = 0;
-    std::array<std::vector<QString>, 2> m_sortLists;
+    // QList moves its strings by memmove when an entry is inserted in the middle.
+    std::array<QList<QString>, 2> m_sortLists;
 };
 
 } // namespace core

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
 
 namespace judging {
 
@@ -81,25 +82,98 @@ TeamTotal TeamTotalOf(const std::array<qint64, 20>& totals, int judged, int maxM
     return result;
 }
 
+namespace {
+std::optional<quint64> packedMember(QStringView a, QStringView b);
+}
+
 ContestScores::ContestScores(core::DataMaster& data, const QString& contestKey)
 {
+    // Totals look each score up by class for every contestant of every award: an index by
+    // number is far cheaper than a string key made and hashed per score.
     const auto rows = data.ReadFieldByPrefix(core::Scor, contestKey, ScorField::Score);
-    m_scores.reserve(qsizetype(rows.size()));
-    for (const auto& [key, score] : rows)
-        m_scores.insert(key.mid(ContestKeyLength), score.trimmed().toLongLong());
+    std::vector<std::tuple<int, int, qint64>> cells;
+    cells.reserve(rows.size());
+    for (const auto& [key, score] : rows) {
+        const QStringView rest = QStringView(key).mid(ContestKeyLength);
+        const quint64 part = packed(rest.left(ClassPart));
+        auto found = m_columns.constFind(part);
+        if (found == m_columns.constEnd())
+            found = m_columns.insert(part, int(m_columns.size()));
+        const int column = *found;
+        const QStringView member = rest.mid(ClassPart);
+        const std::optional<quint64> number = packedMember(member, {});
+        const int rowCount = int(m_rows.size() + m_otherRows.size());
+        int row = number ? m_rows.value(*number, -1) : m_otherRows.value(member.toString(), -1);
+        if (row < 0) {
+            row = rowCount;
+            if (number)
+                m_rows.insert(*number, row);
+            else
+                m_otherRows.insert(member.toString(), row);
+        }
+        cells.emplace_back(row, column, score.trimmed().toLongLong());
+    }
+    m_table.assign(std::size_t(m_rows.size() + m_otherRows.size()) * std::size_t(m_columns.size()), 0);
+    for (const auto& [row, column, score] : cells)
+        m_table[std::size_t(row) * std::size_t(m_columns.size()) + std::size_t(column)] = score;
+}
+
+quint64 ContestScores::packed(QStringView classPart)
+{
+    quint64 number = quint64(classPart.size()) << 48;
+    for (qsizetype i = 0; i < classPart.size(); ++i)
+        number |= quint64(classPart[i].unicode()) << (16 * i);
+    return number;
+}
+
+qint64 ContestScores::score(int row, QStringView classPart) const
+{
+    const int column = m_columns.value(packed(classPart), -1);
+    return row < 0 || column < 0 ? 0 : m_table[std::size_t(row) * std::size_t(m_columns.size()) + std::size_t(column)];
+}
+
+int ContestScores::row(QStringView levelCode, QStringView contestantNumber) const
+{
+    if (const std::optional<quint64> number = packedMember(levelCode, contestantNumber))
+        return m_rows.value(*number, -1);
+    return m_otherRows.value(levelCode.toString() + contestantNumber.toString(), -1);
 }
 
 qint64 ContestScores::total(const QStringList& classNumbers, const QString& levelCode,
                             const QString& contestantNumber) const
 {
     qint64 total = 0;
-    const QString member = levelCode + contestantNumber;
-    for (const QString& number : classNumbers)
-        total += m_scores.value(number + member);
+    const int member = row(levelCode, contestantNumber);
+    for (const QString& number : classNumbers) {
+        if (number.size() == ClassPart) {
+            total += score(member, number);
+        } else {
+            // Split as a stored key is: the class part may take characters of the member's.
+            const QString key = number + levelCode + contestantNumber;
+            total += score(row(QStringView(key).mid(ClassPart), {}), QStringView(key).left(ClassPart));
+        }
+    }
     return total;
 }
 
 namespace {
+
+// A member's text as a number, when it has at most 7 characters of one byte each.
+std::optional<quint64> packedMember(QStringView a, QStringView b)
+{
+    if (a.size() + b.size() > 7)
+        return std::nullopt;
+    quint64 number = quint64(a.size() + b.size()) << 56;
+    int shift = 0;
+    for (const QStringView part : {a, b})
+        for (const QChar c : part) {
+            if (c.unicode() > 0xFF)
+                return std::nullopt;
+            number |= quint64(c.unicode()) << shift;
+            shift += 8;
+        }
+    return number;
+}
 
 struct Unit
 {
@@ -255,15 +329,16 @@ void OrderUnits(std::vector<RankedUnit>& units, const std::array<bool, 3>& high)
 
 std::vector<RankedUnit> RankAward(core::DataMaster& data, const QString& contestKey, const Award& award)
 {
-    std::vector<RankedUnit> units;
+    // The award's calculation records, one query per total rather than one per record.
     const QString prefix = CalcAwardPrefix(contestKey, award.number);
-    for (bool found = data.FindPrefix(core::Calc, prefix, static_cast<int>(prefix.size()), true); found;
-         found = data.FindPrefix(core::Calc, prefix, static_cast<int>(prefix.size()), false)) {
-        RankedUnit unit;
-        unit.key = data.CurrentKey(core::Calc);
-        for (int t = 0; t < 4; ++t)
-            unit.totals[static_cast<std::size_t>(t)] = data.ReadField(core::Calc, t + 1).trimmed().toLongLong();
-        units.push_back(unit);
+    std::array<std::vector<std::pair<QString, QString>>, 4> columns;
+    for (int t = 0; t < 4; ++t)
+        columns[std::size_t(t)] = data.ReadFieldByPrefix(core::Calc, prefix, t + 1);
+    std::vector<RankedUnit> units(columns[0].size());
+    for (std::size_t u = 0; u < units.size(); ++u) {
+        units[u].key = columns[0][u].first;
+        for (std::size_t t = 0; t < 4; ++t)
+            units[u].totals[t] = columns[t][u].second.trimmed().toLongLong();
     }
     OrderUnits(units, award.high);
     return units;

@@ -48,7 +48,19 @@ public:
     qint64 total(const QStringList& classNumbers, const QString& levelCode, const QString& contestantNumber) const;
 
 private:
-    QHash<QString, qint64> m_scores; // class number + level code + contestant number
+    // A score key without its contest key split after the class number, as a table of class
+    // numbers (columns) by level code + contestant number (rows).
+    static constexpr int ClassPart = 3;
+    // A class part as a number: looked up for every score of every total, it is hashed far
+    // faster than a string.
+    static quint64 packed(QStringView classPart);
+    qint64 score(int row, QStringView classPart) const;
+    // The row of a member (level code + contestant number); -1 when there is none.
+    int row(QStringView levelCode, QStringView contestantNumber) const;
+    QHash<quint64, int> m_columns;
+    QHash<quint64, int> m_rows;       // members of up to 7 Latin-1 characters, as numbers
+    QHash<QString, int> m_otherRows;  // any other member
+    std::vector<qint64> m_table; // row * m_columns.size() + column
 };
 
 // Writes the Calc records of the award (type decides the units), replacing those of any award

@@ -7,6 +7,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -116,6 +118,48 @@ void requireOneChange(sqlite3* db, const QString& path, const QString& key, cons
                                .arg(path, key, what));
 }
 
+// Before SQLite's first use in the process: no memory statistics, which would take a global
+// lock around every allocation of every statement.
+void configureOnce()
+{
+    static const bool configured = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return true;
+    }();
+    Q_UNUSED(configured);
+}
+
+// The current row's bytes, one (offset, length) per field with length -1 for a field never
+// written, copied out of the statement that stands on it.
+void copyRow(sqlite3_stmt* stmt, QByteArray& row, std::vector<std::pair<int, int>>& spans)
+{
+    const int n = sqlite3_column_count(stmt);
+    row.clear();
+    spans.resize(std::size_t(n));
+    for (int i = 0; i < n; ++i) {
+        const unsigned char* text = sqlite3_column_text(stmt, i);
+        if (!text) {
+            spans[std::size_t(i)] = {0, -1};
+            continue;
+        }
+        const int size = sqlite3_column_bytes(stmt, i);
+        spans[std::size_t(i)] = {int(row.size()), size};
+        row.append(reinterpret_cast<const char*>(text), size);
+    }
+}
+
+// Before any work but a lookup: the row of a lookup's statement is copied out and the statement
+// reset, so that no statement stays open across other work on the table.
+template <typename Statements>
+void settle(Statements& st, QByteArray& row, std::vector<std::pair<int, int>>& spans)
+{
+    if (!st.pending)
+        return;
+    sqlite3_stmt* stmt = std::exchange(st.pending, nullptr);
+    copyRow(stmt, row, spans);
+    sqlite3_reset(stmt);
+}
+
 struct Reset
 {
     sqlite3_stmt* stmt;
@@ -133,6 +177,7 @@ struct KeyedTable::Statements
     sqlite3_stmt* last = nullptr;
     sqlite3_stmt* next = nullptr;
     sqlite3_stmt* seek = nullptr;
+    sqlite3_stmt* seekOther = nullptr; // a lookup runs on the one not holding the current record
     sqlite3_stmt* atOrAfter = nullptr;
     sqlite3_stmt* count = nullptr;
     sqlite3_stmt* any = nullptr;
@@ -141,10 +186,16 @@ struct KeyedTable::Statements
     sqlite3_stmt* removeAll = nullptr;
     sqlite3_stmt* merge = nullptr;
     std::vector<sqlite3_stmt*> update;
+    // A lookup's statement left on its row: the current record, whose fields are read from it
+    // one by one (a lookup that reads one field of a wide record pays for that one). Any other
+    // work on the table first copies the row out and resets the statement (settle), so no
+    // statement stays open across a write.
+    sqlite3_stmt* pending = nullptr;
+    int pendingColumns = 0;
 
     ~Statements()
     {
-        for (sqlite3_stmt* s : {first, last, next, seek, atOrAfter, count, any, insert, remove, removeAll, merge})
+        for (sqlite3_stmt* s : {first, last, next, seek, seekOther, atOrAfter, count, any, insert, remove, removeAll, merge})
             sqlite3_finalize(s);
         for (sqlite3_stmt* s : update)
             sqlite3_finalize(s);
@@ -160,6 +211,7 @@ KeyedTable::~KeyedTable()
 
 void KeyedTable::createFile(const QString& path, const QString& sqlName, const QStringList& fields)
 {
+    configureOnce();
     const QString host = Drives::resolve(path);
     QFile::remove(host);
     sqlite3* db = nullptr;
@@ -190,6 +242,7 @@ void KeyedTable::createFile(const QString& path, const QString& sqlName, const Q
 void KeyedTable::open(const QString& path)
 {
     close();
+    configureOnce();
     const QString host = Drives::resolve(path);
     if (!QFileInfo(host).isFile())
         throw StorageError(QStringLiteral("Table does not exist.\rFile: %1").arg(path));
@@ -233,6 +286,7 @@ void KeyedTable::open(const QString& path)
     m_st->last = prepare(QStringLiteral("SELECT * FROM %1 ORDER BY %2 DESC LIMIT 1").arg(table, k));
     m_st->next = prepare(QStringLiteral("SELECT * FROM %1 WHERE %2 > ?1 ORDER BY %2 LIMIT 1").arg(table, k));
     m_st->seek = prepare(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?1").arg(table, k));
+    m_st->seekOther = prepare(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?1").arg(table, k));
     m_st->atOrAfter = prepare(QStringLiteral("SELECT * FROM %1 WHERE %2 >= ?1 ORDER BY %2 LIMIT 1").arg(table, k));
     m_st->count = prepare(QStringLiteral("SELECT count(*) FROM %1").arg(table));
     m_st->any = prepare(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(table));
@@ -248,6 +302,7 @@ QString KeyedTable::fileDamage(const QString& path, bool full)
     const QString host = Drives::resolve(path);
     if (!QFileInfo(host).isFile())
         return QStringLiteral("the file is missing");
+    configureOnce();
     sqlite3* db = nullptr;
     QString damage;
     if (sqlite3_open_v2(QFile::encodeName(host).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
@@ -284,7 +339,9 @@ void KeyedTable::close()
     if (m_db)
         sqlite3_close(m_db);
     m_db = nullptr;
-    m_values.clear();
+    m_row.clear();
+    m_spans.clear();
+    ++m_round;
     m_blank = true;
 }
 
@@ -293,6 +350,7 @@ void KeyedTable::require() const
     if (!m_db)
         throw StorageError(QStringLiteral("Cannot perform this operation on a closed table."));
 }
+
 
 void KeyedTable::fail(const QString& what) const
 {
@@ -310,9 +368,21 @@ sqlite3_stmt* KeyedTable::prepare(const QString& sql)
 void KeyedTable::setBlank()
 {
     m_blank = true;
-    m_values = QStringList();
-    for (int i = 0; i < m_fields.size(); ++i)
-        m_values.append(QString());
+    m_unread = false;
+    m_row.clear();
+    m_spans.assign(m_fields.size(), {0, -1});
+    ++m_round;
+}
+
+void KeyedTable::setCached(int field, const QString& text) const
+{
+    if (m_cache.size() <= std::size_t(field)) {
+        const std::size_t size = std::max(m_spans.size(), std::size_t(field) + 1);
+        m_cache.resize(size);
+        m_cacheRound.resize(size, 0);
+    }
+    m_cache[std::size_t(field)] = text;
+    m_cacheRound[std::size_t(field)] = m_round;
 }
 
 bool KeyedTable::loadFrom(sqlite3_stmt* stmt)
@@ -323,10 +393,10 @@ bool KeyedTable::loadFrom(sqlite3_stmt* stmt)
         return false;
     if (rc != SQLITE_ROW)
         fail(QStringLiteral("Table read error"));
-    const int n = sqlite3_column_count(stmt);
-    m_values.resize(n);
-    for (int i = 0; i < n; ++i)
-        m_values[i] = columnText(stmt, i);
+    // One copy of the row's bytes; the text of a field is made only when it is read.
+    m_unread = false;
+    copyRow(stmt, m_row, m_spans);
+    ++m_round;
     m_blank = false;
     return true;
 }
@@ -334,6 +404,7 @@ bool KeyedTable::loadFrom(sqlite3_stmt* stmt)
 int KeyedTable::recordCount()
 {
     require();
+    settle(*m_st, m_row, m_spans);
     Reset reset{m_st->count};
     if (sqlite3_step(m_st->count) != SQLITE_ROW)
         fail(QStringLiteral("Table read error"));
@@ -343,6 +414,7 @@ int KeyedTable::recordCount()
 bool KeyedTable::isEmpty()
 {
     require();
+    settle(*m_st, m_row, m_spans);
     Reset reset{m_st->any};
     const int rc = sqlite3_step(m_st->any);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE)
@@ -353,6 +425,7 @@ bool KeyedTable::isEmpty()
 bool KeyedTable::first()
 {
     require();
+    settle(*m_st, m_row, m_spans);
     if (loadFrom(m_st->first))
         return true;
     setBlank();
@@ -362,6 +435,7 @@ bool KeyedTable::first()
 bool KeyedTable::last()
 {
     require();
+    settle(*m_st, m_row, m_spans);
     if (loadFrom(m_st->last))
         return true;
     setBlank();
@@ -371,6 +445,7 @@ bool KeyedTable::last()
 bool KeyedTable::next()
 {
     require();
+    settle(*m_st, m_row, m_spans);
     if (m_blank)
         return false;
     bindText(m_st->next, 1, key());
@@ -380,25 +455,76 @@ bool KeyedTable::next()
 bool KeyedTable::seek(const QString& key)
 {
     require();
-    bindText(m_st->seek, 1, key);
-    return loadFrom(m_st->seek);
+    sqlite3_stmt* stmt = m_st->pending == m_st->seek ? m_st->seekOther : m_st->seek;
+    bindText(stmt, 1, key);
+    const int rc = sqlite3_step(stmt);
+    if (rc != SQLITE_ROW) {
+        sqlite3_reset(stmt);
+        if (rc != SQLITE_DONE)
+            fail(QStringLiteral("Table read error"));
+        return false; // the current record stays as it was
+    }
+    if (m_st->pending)
+        sqlite3_reset(m_st->pending); // the cursor moves on: its row is not needed
+    m_st->pending = stmt;
+    m_st->pendingColumns = sqlite3_column_count(stmt);
+    m_row.clear();
+    m_spans.clear();
+    ++m_round;
+    m_unread = false;
+    m_blank = false;
+    return true;
 }
 
 bool KeyedTable::seekAtOrAfter(const QString& key)
 {
     require();
+    settle(*m_st, m_row, m_spans);
     bindText(m_st->atOrAfter, 1, key);
     return loadFrom(m_st->atOrAfter);
 }
 
 QString KeyedTable::value(int field) const
 {
-    return m_values.value(field);
+    if (m_st && m_st->pending) {
+        if (field < 0 || field >= m_st->pendingColumns)
+            return QString();
+        const std::size_t f = std::size_t(field);
+        if (f < m_cacheRound.size() && m_cacheRound[f] == m_round)
+            return m_cache[f];
+        const unsigned char* bytes = sqlite3_column_text(m_st->pending, field);
+        const QString text = bytes ? decodeText(bytes, sqlite3_column_bytes(m_st->pending, field)) : QString();
+        setCached(field, text);
+        return text;
+    }
+    if (field < 0 || std::size_t(field) >= m_spans.size())
+        return QString();
+    if (m_unread && field > 0)
+        const_cast<KeyedTable*>(this)->readCurrent(); // filling the cache, not a change of the record
+    const std::size_t f = std::size_t(field);
+    if (f < m_cacheRound.size() && m_cacheRound[f] == m_round)
+        return m_cache[f];
+    const auto [offset, size] = m_spans[f];
+    const QString text =
+        size < 0 ? QString() : decodeText(reinterpret_cast<const unsigned char*>(m_row.constData()) + offset, size);
+    setCached(field, text);
+    return text;
+}
+
+QByteArray KeyedTable::encode(QStringView text)
+{
+    return encodeText(text);
+}
+
+QString KeyedTable::decode(QByteArrayView stored)
+{
+    return decodeText(reinterpret_cast<const unsigned char*>(stored.data()), stored.size());
 }
 
 void KeyedTable::insert(const QString& key)
 {
     require();
+    settle(*m_st, m_row, m_spans);
     {
         Reset reset{m_st->insert};
         bindText(m_st->insert, 1, key);
@@ -406,13 +532,14 @@ void KeyedTable::insert(const QString& key)
             fail(QStringLiteral("Key violation"));
     }
     setBlank();
-    m_values[0] = key;
+    setCached(0, key);
     m_blank = false;
 }
 
 void KeyedTable::setValue(int field, const QString& text)
 {
     require();
+    settle(*m_st, m_row, m_spans);
     if (field < 0 || field >= m_fields.size())
         throw StorageError(QStringLiteral("Field index %1 out of range [%2].").arg(field).arg(m_path));
     if (m_blank)
@@ -429,12 +556,13 @@ void KeyedTable::setValue(int field, const QString& text)
     if (sqlite3_step(stmt) != SQLITE_DONE)
         fail(field == 0 ? QStringLiteral("Key violation") : QStringLiteral("Table write error"));
     requireOneChange(m_db, m_path, key(), QStringLiteral("the field was not written"));
-    m_values[field] = text;
+    setCached(field, text);
 }
 
 void KeyedTable::removeCurrent()
 {
     require();
+    settle(*m_st, m_row, m_spans);
     if (m_blank)
         return;
     const QString removed = key();
@@ -453,15 +581,15 @@ void KeyedTable::removeCurrent()
 void KeyedTable::removeAll()
 {
     require();
+    settle(*m_st, m_row, m_spans);
     Reset reset{m_st->removeAll};
     if (sqlite3_step(m_st->removeAll) != SQLITE_DONE)
         fail(QStringLiteral("Table write error"));
     setBlank();
 }
 
-void KeyedTable::mergeRecord(const QString& key, const std::vector<std::pair<int, QString>>& fields)
+void KeyedTable::prepareMerge()
 {
-    require();
     if (!m_st->merge) {
         // Unbound parameters are NULL: coalesce keeps the stored value of a field not given,
         // and a new record holds NULL there, which reads as empty like any unwritten field.
@@ -480,23 +608,90 @@ void KeyedTable::mergeRecord(const QString& key, const std::vector<std::pair<int
         sql += updates.isEmpty() ? QStringLiteral("NOTHING") : QStringLiteral("UPDATE SET ") + updates;
         m_st->merge = prepare(sql);
     }
+}
+
+void KeyedTable::mergeRecord(const QString& key, const std::vector<std::pair<int, QString>>& fields)
+{
+    require();
+    settle(*m_st, m_row, m_spans);
+    const QByteArray stored = encodeText(key);
+    std::vector<QByteArray> texts;
+    texts.reserve(fields.size());
+    std::vector<std::pair<int, QByteArrayView>> bytes;
+    bytes.reserve(fields.size());
+    for (const auto& [field, text] : fields) {
+        texts.push_back(encodeText(text));
+        bytes.emplace_back(field, texts.back());
+    }
+    mergeStored(stored, bytes);
+}
+
+void KeyedTable::mergeStored(QByteArrayView key, const std::vector<std::pair<int, QByteArrayView>>& fields)
+{
+    require();
+    settle(*m_st, m_row, m_spans);
+    prepareMerge();
     {
         Reset reset{m_st->merge};
-        bindText(m_st->merge, 1, key);
+        // The bytes outlive the step, so SQLite need not copy them.
+        sqlite3_bind_text(m_st->merge, 1, key.data() ? key.data() : "", int(key.size()), SQLITE_STATIC);
         for (const auto& [field, text] : fields) {
             if (field < 1 || field >= m_fields.size())
                 throw StorageError(QStringLiteral("Field index %1 out of range [%2].").arg(field).arg(m_path));
-            bindText(m_st->merge, field + 1, text);
+            sqlite3_bind_text(m_st->merge, field + 1, text.data() ? text.data() : "", int(text.size()), SQLITE_STATIC);
         }
         if (sqlite3_step(m_st->merge) != SQLITE_DONE)
             fail(QStringLiteral("Table write error"));
     }
-    seek(key);
+    // The record becomes current; its fields are read from the file only if one is asked for.
+    setBlank();
+    m_blank = false;
+    m_unread = true;
+    setCached(0, decodeText(reinterpret_cast<const unsigned char*>(key.data()), key.size()));
+}
+
+void KeyedTable::readCurrent()
+{
+    m_unread = false;
+    bindText(m_st->seek, 1, key());
+    if (!loadFrom(m_st->seek))
+        setBlank();
+}
+
+void KeyedTable::scan(int fields, const std::function<void(const QByteArrayView* values)>& visit)
+{
+    require();
+    settle(*m_st, m_row, m_spans);
+    fields = std::clamp(fields, 1, int(m_fields.size()));
+    QString columns;
+    for (int i = 0; i < fields; ++i)
+        columns += (i ? QStringLiteral(", ") : QString()) + quoted(m_fields[i]);
+    sqlite3_stmt* stmt =
+        prepare(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3").arg(columns, quoted(m_sqlName), quoted(m_fields[0])));
+    std::vector<QByteArrayView> values(static_cast<std::size_t>(fields));
+    int rc;
+    try {
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+            for (int i = 0; i < fields; ++i)
+                values[std::size_t(i)] = QByteArrayView(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)),
+                                                        sqlite3_column_bytes(stmt, i));
+            visit(values.data());
+        }
+    } catch (...) {
+        sqlite3_finalize(stmt);
+        throw;
+    }
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE)
+        fail(QStringLiteral("Table read error"));
+    if (!last())
+        setBlank();
 }
 
 std::vector<std::pair<QString, QString>> KeyedTable::fieldByPrefix(const QString& prefix, int field)
 {
     require();
+    settle(*m_st, m_row, m_spans);
     if (field < 0 || field >= m_fields.size())
         throw StorageError(QStringLiteral("Field index %1 out of range [%2].").arg(field).arg(m_path));
     const QString k = quoted(m_fields[0]);
@@ -521,6 +716,7 @@ std::vector<std::pair<QString, QString>> KeyedTable::fieldByPrefix(const QString
 void KeyedTable::beginBatch()
 {
     require();
+    settle(*m_st, m_row, m_spans);
     if (m_batch)
         return;
     if (sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
@@ -532,6 +728,7 @@ void KeyedTable::commitBatch()
 {
     if (!m_batch)
         return;
+    settle(*m_st, m_row, m_spans);
     m_batch = false;
     if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
         fail(QStringLiteral("Table write error"));

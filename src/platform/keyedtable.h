@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -67,7 +70,7 @@ public:
     bool seekAtOrAfter(const QString& key); // nearest key at or after; false at the end
 
     bool atBlank() const { return m_blank; }
-    QString key() const { return m_values.value(0); }
+    QString key() const { return value(0); }
     QString value(int field) const;
     void setValue(int field, const QString& text); // stores at once; field 0 re-keys
     void insert(const QString& key);               // new record with empty fields, made current
@@ -78,9 +81,18 @@ public:
     // when it is missing; fields not given keep their values (empty in a new record). The
     // record becomes current. `fields` holds (field index >= 1, text) pairs.
     void mergeRecord(const QString& key, const std::vector<std::pair<int, QString>>& fields);
+    // The same with the fields' stored bytes (encode() of their text), for bulk writing such as
+    // a restore; the record is read only when a field of it is asked for.
+    void mergeStored(QByteArrayView key, const std::vector<std::pair<int, QByteArrayView>>& fields);
     // Key and one field of every record whose key starts with the prefix, in key order, in one
     // query; the current record stays as it is.
     std::vector<std::pair<QString, QString>> fieldByPrefix(const QString& prefix, int field);
+    // Every record in key order by one statement (bulk reading such as a backup): `visit` gets
+    // the stored bytes of fields 0 .. fields - 1 (empty for a field never written); decode()
+    // gives their text as value() would. The cursor ends on the last record.
+    void scan(int fields, const std::function<void(const QByteArrayView* values)>& visit);
+    static QString decode(QByteArrayView stored);
+    static QByteArray encode(QStringView text);
 
     // Many changes in one transaction: they reach the file together at commitBatch (or at
     // close), not one by one. Used by bulk work such as a restore; a crash in between leaves
@@ -94,6 +106,7 @@ private:
     void require() const;
     sqlite3_stmt* prepare(const QString& sql);
     bool loadFrom(sqlite3_stmt* stmt);
+    void prepareMerge();
     void setBlank();
     [[noreturn]] void fail(const QString& what) const;
 
@@ -101,7 +114,18 @@ private:
     QString m_path;
     QString m_sqlName;
     QStringList m_fields;
-    QStringList m_values;
+    // The current record as read: its stored bytes, one (offset, length) per field with length
+    // -1 for a field never written; a field's text is decoded when it is first asked for, and
+    // kept while m_cacheRound is its round.
+    QByteArray m_row;
+    std::vector<std::pair<int, int>> m_spans;
+    mutable std::vector<QString> m_cache;
+    mutable std::vector<quint32> m_cacheRound;
+    quint32 m_round = 1;
+    void setCached(int field, const QString& text) const;
+    // The current record was written by mergeStored and not read since.
+    bool m_unread = false;
+    void readCurrent();
     bool m_blank = true;
     bool m_batch = false;
     std::unique_ptr<Statements> m_st;

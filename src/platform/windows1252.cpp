@@ -87,4 +87,12 @@ QString Windows1252::decode(QByteArrayView bytes)
     return out;
 }
 
+bool Windows1252::isAscii(QByteArrayView bytes)
+{
+    uchar any = 0;
+    for (const char c : bytes)
+        any |= uchar(c);
+    return any < 0x80;
+}
+
 } // namespace platform

@@ -21,6 +21,8 @@ public:
     static int fromUnicode(char32_t c);
     // True when every character of `text` has a byte (a lone surrogate has none).
     static bool canEncode(QStringView text);
+    // Bytes below 0x80 only: they mean the same characters here and in UTF-8.
+    static bool isAscii(QByteArrayView bytes);
     // The characters of `text` that have no byte, each once, in the order they first appear.
     static QString unencodable(QStringView text);
 };

@@ -128,6 +128,61 @@ private slots:
         QCOMPARE(dm->ReadField(T, 2), QStringLiteral("3"));
     }
 
+    // A lookup's record is read field by field from its statement: whatever runs next on the
+    // table, the record reads as it is stored, and writes reach the file.
+    void lookupRecordStaysWholeAcrossOtherWork()
+    {
+        openWith({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+        const auto onB = [&] {
+            QVERIFY(dm->FindRecord(T, QStringLiteral("B")));
+            QCOMPARE(dm->CurrentKey(T), QStringLiteral("B"));
+        };
+        onB();
+        QCOMPARE(dm->RecordCount(T), 3);
+        QCOMPARE(dm->ReadField(T, 1), QStringLiteral("vB"));
+
+        // Lookups one after the other, each on the statement the last one does not hold.
+        for (const char* key : {"C", "B", "A", "A", "C"}) {
+            QVERIFY(dm->FindRecord(T, QString::fromLatin1(key)));
+            QCOMPARE(dm->ReadField(T, 1), QStringLiteral("v") + QString::fromLatin1(key));
+        }
+
+        onB();
+        dm->WriteField(T, 2, QStringLiteral("9"));
+        QCOMPARE(dm->ReadField(T, 1), QStringLiteral("vB"));
+        QCOMPARE(dm->ReadField(T, 2), QStringLiteral("9"));
+
+        onB();
+        const auto rows = dm->ReadFieldByPrefix(T, QStringLiteral("C"), 1);
+        QCOMPARE(rows.size(), std::size_t(1));
+        QCOMPARE(rows.front().second, QStringLiteral("vC"));
+        QCOMPARE(dm->CurrentKey(T), QStringLiteral("B"));
+        QCOMPARE(dm->ReadField(T, 1), QStringLiteral("vB"));
+
+        onB();
+        {
+            DataMaster::Batch batch(*dm);
+            dm->MergeRecord(T, QStringLiteral("D"), {{1, QStringLiteral("vD")}});
+            batch.commit();
+        }
+        QCOMPARE(dm->ReadField(T, 1), QStringLiteral("vD"));
+
+        // One statement walks the table; the stored bytes of each field come as they are.
+        QStringList seen;
+        dm->ScanRecords(T, 3, [&](const QByteArrayView* values) {
+            seen << platform::KeyedTable::decode(values[0]) + QLatin1Char('=') + platform::KeyedTable::decode(values[1]) +
+                        QLatin1Char('/') + platform::KeyedTable::decode(values[2]);
+        });
+        QCOMPARE(seen, (QStringList{QStringLiteral("A=vA/"), QStringLiteral("B=vB/9"), QStringLiteral("C=vC/"),
+                                    QStringLiteral("D=vD/")}));
+        QCOMPARE(dm->CurrentKey(T), QStringLiteral("D")); // the scan ends on the last record
+
+        dm->CloseTable(T);
+        dm->OpenTableFile(T, env->root() + QStringLiteral("/t.db"));
+        onB();
+        QCOMPARE(dm->ReadField(T, 2), QStringLiteral("9"));
+    }
+
     void blankRecordOfEmptyTable()
     {
         openWith({});

@@ -16,6 +16,8 @@ constexpr double largestNumber = 1e15;
 char winAnsiByte(QStringView text, qsizetype& i)
 {
     const char16_t u = text[i].unicode();
+    if (u < 0x80) // most report text; no table to search
+        return static_cast<char>(u);
     const int byte = platform::Windows1252::fromUnicode(u);
     if (byte >= 0)
         return static_cast<char>(byte);
