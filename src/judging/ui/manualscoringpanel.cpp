@@ -664,7 +664,7 @@ void ManualScoringPanel::questionsScored(int score, const QuestionAnswers& answe
         save();
 }
 
-void ManualScoringPanel::questionsCancelled()
+void ManualScoringPanel::specialScoringCancelled()
 {
     m_autoAdvance = false;
     m_manual->setChecked(true);
@@ -682,13 +682,6 @@ void ManualScoringPanel::keepCullScored(const QString& choices, int score)
         m_autoSave->start();
     else
         save();
-}
-
-void ManualScoringPanel::keepCullCancelled()
-{
-    m_autoAdvance = false;
-    m_manual->setChecked(true);
-    m_start->setEnabled(false);
 }
 
 void ManualScoringPanel::setIdentificationScreen(IdentificationScreen open, std::function<bool(int)> takes)
