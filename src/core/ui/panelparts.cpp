@@ -41,6 +41,17 @@ QLineEdit* DisplayBox(const QString& objectName, QWidget* parent, int maximumWid
     return box;
 }
 
+QLineEdit* EntryBox(const QString& objectName, QWidget* parent, int maximumWidth, int maxLength)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(objectName);
+    if (maximumWidth > 0)
+        box->setMaximumWidth(maximumWidth);
+    if (maxLength > 0)
+        box->setMaxLength(maxLength);
+    return box;
+}
+
 void UncheckAll(QButtonGroup* group)
 {
     const bool exclusive = group->exclusive();
