@@ -99,6 +99,12 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    QGroupBox* buildRecordBoxes();
+    void buildSelectionGroups();
+    QGroupBox* buildPlacingLegend();
+    void buildButtons();
+    void layOut(QLabel* caption, QGroupBox* boxes, QLabel* note, QGroupBox* lettersBox);
+    void connectControls();
     void lineClicked(QListWidgetItem* item);
     void selectClass(const QString& line);
     void levelsChanged();
