@@ -41,6 +41,12 @@ QLineEdit* DisplayBox(const QString& objectName, QWidget* parent, int maximumWid
     return box;
 }
 
+QLineEdit* FixedWidth(QLineEdit* box, int width)
+{
+    box->setFixedWidth(width);
+    return box;
+}
+
 QLineEdit* EntryBox(const QString& objectName, QWidget* parent, int maximumWidth, int maxLength)
 {
     auto* box = new QLineEdit(parent);
