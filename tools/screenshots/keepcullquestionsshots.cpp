@@ -63,7 +63,7 @@ void saveSpecialClassScreens(core::Screens& screens, const QString& dir, QTextSt
     if (auto* score = keepCull->findChild<QAbstractButton*>(QStringLiteral("scoreChoices")))
         score->click();
     shoot(window, dir, QStringLiteral("keepCullPanel-contestant"), out);
-    keepCull->printSheet(false);
+    keepCull->printSheet();
     sheetPage(KeepCullSheetFile(), dir, QStringLiteral("sheet-FHKeep"), out);
 
     QuestionsPanel* questions = window->questionsPanel();

@@ -41,6 +41,23 @@ QLineEdit* DisplayBox(const QString& objectName, QWidget* parent, int maximumWid
     return box;
 }
 
+QLineEdit* FixedWidth(QLineEdit* box, int width)
+{
+    box->setFixedWidth(width);
+    return box;
+}
+
+QLineEdit* EntryBox(const QString& objectName, QWidget* parent, int maximumWidth, int maxLength)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(objectName);
+    if (maximumWidth > 0)
+        box->setMaximumWidth(maximumWidth);
+    if (maxLength > 0)
+        box->setMaxLength(maxLength);
+    return box;
+}
+
 void UncheckAll(QButtonGroup* group)
 {
     const bool exclusive = group->exclusive();

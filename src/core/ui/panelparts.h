@@ -21,6 +21,13 @@ QLabel* PanelHeading(const QString& text, QWidget* parent);
 // its width to the layout.
 QLineEdit* DisplayBox(const QString& objectName, QWidget* parent, int maximumWidth = 0);
 
+// `box` held at `width`, for boxes that line up in columns whatever room the layout has.
+QLineEdit* FixedWidth(QLineEdit* box, int width);
+
+// A box the operator types into, with its object name; `maximumWidth` and `maxLength` 0 leave
+// the width to the layout and the length open.
+QLineEdit* EntryBox(const QString& objectName, QWidget* parent, int maximumWidth = 0, int maxLength = 0);
+
 // Unchecks every button of an exclusive group (Qt keeps one checked otherwise).
 void UncheckAll(QButtonGroup* group);
 

@@ -35,75 +35,8 @@ AwardsPanel::AwardsPanel(core::Program& program, SelectedContest& contest, QWidg
     m_header = new QLabel(this);
     m_header->setObjectName(QStringLiteral("contestHeader"));
 
-    auto* typeGroup = new QGroupBox(QStringLiteral("Award Type..."), this);
-    typeGroup->setObjectName(QStringLiteral("typeGroup"));
-    auto* typeLayout = new QVBoxLayout(typeGroup);
-    m_types = new QButtonGroup(this);
-    const auto& types = AwardTypesScreenOrder();
-    for (int i = 0; i < AwardTypeCount; ++i) {
-        auto* b = new QRadioButton(types[std::size_t(i)].caption, typeGroup);
-        b->setObjectName(QStringLiteral("awardType") + types[std::size_t(i)].code);
-        m_types->addButton(b, i);
-        typeLayout->addWidget(b);
-    }
-
-    auto* boxes = new QGroupBox(this);
-    auto* form = new QFormLayout(boxes);
-    m_keyBox = new QLineEdit(boxes);
-    m_keyBox->setObjectName(QStringLiteral("awardKey"));
-    m_keyBox->setReadOnly(true);
-    m_keyBox->setFocusPolicy(Qt::NoFocus);
-    m_number = new QLineEdit(boxes);
-    m_number->setObjectName(QStringLiteral("awardNumber"));
-    m_number->setMaxLength(3);
-    m_number->setMaximumWidth(60);
-    m_next = new QLabel(boxes);
-    m_next->setObjectName(QStringLiteral("nextAvailable"));
-    m_name = new QLineEdit(boxes);
-    m_name->setObjectName(QStringLiteral("awardName"));
-    auto* numberRow = new QHBoxLayout;
-    numberRow->addWidget(m_number);
-    numberRow->addWidget(new QLabel(QStringLiteral(">>> Start Here <<<"), boxes));
-    numberRow->addSpacing(16);
-    numberRow->addWidget(m_next);
-    numberRow->addStretch(1);
-    form->addRow(QStringLiteral("Award Record Key..."), m_keyBox);
-    form->addRow(QStringLiteral("Award Number"), numberRow);
-    auto* duplicate = new QLabel(QStringLiteral("Do NOT Duplicate Award Numbers even for Different Award Types!"), boxes);
-    duplicate->setObjectName(QStringLiteral("duplicateWarning"));
-    form->addRow(duplicate);
-    form->addRow(QStringLiteral("Award Name"), m_name);
-    const char* const names[4] = {"scoringClasses", "tieBreaker1", "tieBreaker2", "tieBreaker3"};
-    for (int i = 0; i < 4; ++i) {
-        auto* box = new QLineEdit(boxes);
-        box->setObjectName(QString::fromLatin1(names[i]));
-        m_lists[std::size_t(i)] = box;
-        box->installEventFilter(this);
-    }
-    form->addRow(QStringLiteral("Based on Class(es)"), m_lists[0]);
-    auto* tieGroup = new QGroupBox(QStringLiteral("Classes for Tiebreakers..."), boxes);
-    auto* tieGrid = new QGridLayout(tieGroup);
-    const char* const tieCaptions[3] = {"First", "Second", "Third"};
-    for (int n = 1; n <= 3; ++n) {
-        auto* high = new QRadioButton(QStringLiteral("High"), tieGroup);
-        high->setObjectName(QStringLiteral("tieBreaker%1High").arg(n));
-        auto* low = new QRadioButton(QStringLiteral("Low"), tieGroup);
-        low->setObjectName(QStringLiteral("tieBreaker%1Low").arg(n));
-        auto* pair = new QButtonGroup(this);
-        pair->addButton(high);
-        pair->addButton(low);
-        m_high[std::size_t(n - 1)] = high;
-        m_low[std::size_t(n - 1)] = low;
-        const int row = n - 1;
-        tieGrid->addWidget(new QLabel(QString::fromLatin1(tieCaptions[n - 1]), tieGroup), row, 0);
-        tieGrid->addWidget(m_lists[std::size_t(n)], row, 1);
-        tieGrid->addWidget(new QLabel(QStringLiteral("Break ties using..."), tieGroup), row, 2);
-        tieGrid->addWidget(high, row, 3);
-        tieGrid->addWidget(low, row, 4);
-        tieGrid->addWidget(new QLabel(QStringLiteral("...tiebreaker scores."), tieGroup), row, 5);
-    }
-    tieGrid->setColumnStretch(1, 1);
-    form->addRow(tieGroup);
+    QGroupBox* typeGroup = buildTypeGroup();
+    QGroupBox* boxes = buildRecordBoxes();
 
     m_all = core::NamedButton(QStringLiteral("All"), QStringLiteral("all"), this);
     m_startOver = core::NamedButton(QStringLiteral("Start Over"), QStringLiteral("startOver"), this);
@@ -180,6 +113,83 @@ AwardsPanel::AwardsPanel(core::Program& program, SelectedContest& contest, QWidg
     connect(m_save, &QPushButton::clicked, this, &AwardsPanel::save);
     connect(m_delete, &QPushButton::clicked, this, &AwardsPanel::deleteAward);
     connect(m_exit, &QPushButton::clicked, this, &AwardsPanel::exitRequested);
+}
+
+QGroupBox* AwardsPanel::buildTypeGroup()
+{
+    auto* typeGroup = new QGroupBox(QStringLiteral("Award Type..."), this);
+    typeGroup->setObjectName(QStringLiteral("typeGroup"));
+    auto* typeLayout = new QVBoxLayout(typeGroup);
+    m_types = new QButtonGroup(this);
+    const auto& types = AwardTypesScreenOrder();
+    for (int i = 0; i < AwardTypeCount; ++i) {
+        auto* b = new QRadioButton(types[std::size_t(i)].caption, typeGroup);
+        b->setObjectName(QStringLiteral("awardType") + types[std::size_t(i)].code);
+        m_types->addButton(b, i);
+        typeLayout->addWidget(b);
+    }
+    return typeGroup;
+}
+
+// The award record: key, number, name and the class lists it is based on, with the tiebreakers.
+QGroupBox* AwardsPanel::buildRecordBoxes()
+{
+    auto* boxes = new QGroupBox(this);
+    auto* form = new QFormLayout(boxes);
+    m_keyBox = core::DisplayBox(QStringLiteral("awardKey"), boxes);
+    m_number = core::EntryBox(QStringLiteral("awardNumber"), boxes, 60, 3);
+    m_next = new QLabel(boxes);
+    m_next->setObjectName(QStringLiteral("nextAvailable"));
+    m_name = core::EntryBox(QStringLiteral("awardName"), boxes);
+    auto* numberRow = new QHBoxLayout;
+    numberRow->addWidget(m_number);
+    numberRow->addWidget(new QLabel(QStringLiteral(">>> Start Here <<<"), boxes));
+    numberRow->addSpacing(16);
+    numberRow->addWidget(m_next);
+    numberRow->addStretch(1);
+    form->addRow(QStringLiteral("Award Record Key..."), m_keyBox);
+    form->addRow(QStringLiteral("Award Number"), numberRow);
+    auto* duplicate = new QLabel(QStringLiteral("Do NOT Duplicate Award Numbers even for Different Award Types!"), boxes);
+    duplicate->setObjectName(QStringLiteral("duplicateWarning"));
+    form->addRow(duplicate);
+    form->addRow(QStringLiteral("Award Name"), m_name);
+    const char* const names[4] = {"scoringClasses", "tieBreaker1", "tieBreaker2", "tieBreaker3"};
+    for (int i = 0; i < 4; ++i) {
+        QLineEdit* box = core::EntryBox(QString::fromLatin1(names[i]), boxes);
+        m_lists[std::size_t(i)] = box;
+        box->installEventFilter(this);
+    }
+    form->addRow(QStringLiteral("Based on Class(es)"), m_lists[0]);
+    buildTieBreakers(form);
+    return boxes;
+}
+
+// The three tiebreaker class lists, each high or low.
+void AwardsPanel::buildTieBreakers(QFormLayout* form)
+{
+    auto* tieGroup = new QGroupBox(QStringLiteral("Classes for Tiebreakers..."), form->parentWidget());
+    auto* tieGrid = new QGridLayout(tieGroup);
+    const char* const tieCaptions[3] = {"First", "Second", "Third"};
+    for (int n = 1; n <= 3; ++n) {
+        auto* high = new QRadioButton(QStringLiteral("High"), tieGroup);
+        high->setObjectName(QStringLiteral("tieBreaker%1High").arg(n));
+        auto* low = new QRadioButton(QStringLiteral("Low"), tieGroup);
+        low->setObjectName(QStringLiteral("tieBreaker%1Low").arg(n));
+        auto* pair = new QButtonGroup(this);
+        pair->addButton(high);
+        pair->addButton(low);
+        m_high[std::size_t(n - 1)] = high;
+        m_low[std::size_t(n - 1)] = low;
+        const int row = n - 1;
+        tieGrid->addWidget(new QLabel(QString::fromLatin1(tieCaptions[n - 1]), tieGroup), row, 0);
+        tieGrid->addWidget(m_lists[std::size_t(n)], row, 1);
+        tieGrid->addWidget(new QLabel(QStringLiteral("Break ties using..."), tieGroup), row, 2);
+        tieGrid->addWidget(high, row, 3);
+        tieGrid->addWidget(low, row, 4);
+        tieGrid->addWidget(new QLabel(QStringLiteral("...tiebreaker scores."), tieGroup), row, 5);
+    }
+    tieGrid->setColumnStretch(1, 1);
+    form->addRow(tieGroup);
 }
 
 QString AwardsPanel::noTypeMessage()

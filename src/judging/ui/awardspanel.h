@@ -9,6 +9,8 @@
 #include <functional>
 
 class QButtonGroup;
+class QFormLayout;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -52,6 +54,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QGroupBox* buildTypeGroup();
+    QGroupBox* buildRecordBoxes();
+    void buildTieBreakers(QFormLayout* form);
     void chooseType(int index);
     void numberLeft(const QString& text);
     void showClasses();

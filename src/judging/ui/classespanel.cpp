@@ -64,28 +64,53 @@ ClassesPanel::ClassesPanel(core::Program& program, SelectedContest& contest, QWi
     m_header = new QLabel(this);
     m_header->setObjectName(QStringLiteral("contestHeader"));
 
+    QGroupBox* boxes = buildRecordBoxes();
+    buildTypeGroup();
+    auto* valueForm = new QFormLayout;
+    valueForm->addRow(QStringLiteral("Assigned Point Value"), m_pointValue);
+    buildPlacingGroup();
+    buildCutGroup();
+    buildColorGroup();
+
+    m_list = new QListWidget(this);
+    m_list->setObjectName(QStringLiteral("classList"));
+
+    QPushButton* histogram = buildButtons();
+    QVBoxLayout* officialBox = buildOfficialButtons();
+
+    auto* notes = new QLabel(
+        QStringLiteral(
+            "Official results of every class type may be entered or changed after the judging and the "
+            "score entry; all results are then re-calculated.\nAfter creating a new class, save it and "
+            "select it again from the list before entering its official results."),
+        this);
+    notes->setObjectName(QStringLiteral("notes"));
+    notes->setWordWrap(true);
+
+    layOut(caption, boxes, valueForm, officialBox, notes, histogram);
+    connectControls();
+}
+
+// The class record: key, number and title (the point value stands under the types).
+QGroupBox* ClassesPanel::buildRecordBoxes()
+{
     auto* boxes = new QGroupBox(this);
     auto* form = new QFormLayout(boxes);
-    m_classKey = new QLineEdit(boxes);
-    m_classKey->setObjectName(QStringLiteral("classKey"));
-    m_classKey->setReadOnly(true);
-    m_classKey->setFocusPolicy(Qt::NoFocus);
-    m_number = new QLineEdit(boxes);
-    m_number->setObjectName(QStringLiteral("classNumber"));
-    m_number->setMaxLength(3);
-    m_number->setMaximumWidth(60);
-    m_title = new QLineEdit(boxes);
-    m_title->setObjectName(QStringLiteral("classTitle"));
-    m_pointValue = new QLineEdit(boxes);
-    m_pointValue->setObjectName(QStringLiteral("pointValue"));
-    m_pointValue->setMaximumWidth(60);
+    m_classKey = core::DisplayBox(QStringLiteral("classKey"), boxes);
+    m_number = core::EntryBox(QStringLiteral("classNumber"), boxes, 60, 3);
+    m_title = core::EntryBox(QStringLiteral("classTitle"), boxes);
+    m_pointValue = core::EntryBox(QStringLiteral("pointValue"), boxes, 60);
     form->addRow(QStringLiteral("Class Record Key..."), m_classKey);
     form->addRow(QStringLiteral("Enter Class Number (Ex: 1 .. 99)"), m_number);
     // The caption's example is wider than what is taken.
     m_number->setPlaceholderText(QStringLiteral("1 .. 40"));
     m_number->setToolTip(QStringLiteral("Class numbers run from 1 to 40."));
     form->addRow(QStringLiteral("Class Title"), m_title);
+    return boxes;
+}
 
+void ClassesPanel::buildTypeGroup()
+{
     m_typeGroup = new QGroupBox(QStringLiteral("Class Type..."), this);
     m_typeGroup->setObjectName(QStringLiteral("typeGroup"));
     m_typeGroup->setFocusPolicy(Qt::StrongFocus);
@@ -105,9 +130,10 @@ ClassesPanel::ClassesPanel(core::Program& program, SelectedContest& contest, QWi
         m_typeButtons->addButton(b, t);
         typeLayout->addWidget(b);
     }
-    auto* valueForm = new QFormLayout;
-    valueForm->addRow(QStringLiteral("Assigned Point Value"), m_pointValue);
+}
 
+void ClassesPanel::buildPlacingGroup()
+{
     m_placingGroup = new QGroupBox(QStringLiteral("Offical Placings..."), this);
     m_placingGroup->setObjectName(QStringLiteral("placingGroup"));
     m_placingGroup->setFocusPolicy(Qt::StrongFocus);
@@ -122,20 +148,24 @@ ClassesPanel::ClassesPanel(core::Program& program, SelectedContest& contest, QWi
         m_placingButtons->addButton(b, i);
         placingGrid->addWidget(b, (i - 1) % 6, (i - 1) / 6);
     }
+}
 
+void ClassesPanel::buildCutGroup()
+{
     m_cutGroup = new QGroupBox(QStringLiteral("Cuts..."), this);
     m_cutGroup->setObjectName(QStringLiteral("cutGroup"));
     auto* cutForm = new QHBoxLayout(m_cutGroup);
     for (int n = 1; n <= 3; ++n) {
-        auto* box = new QLineEdit(m_cutGroup);
-        box->setObjectName(QStringLiteral("cut%1").arg(n));
-        box->setMaximumWidth(50);
+        QLineEdit* box = core::EntryBox(QStringLiteral("cut%1").arg(n), m_cutGroup, 50);
         m_cuts[std::size_t(n - 1)] = box;
         cutForm->addWidget(new QLabel(QStringLiteral("Cut %1").arg(n), m_cutGroup));
         cutForm->addWidget(box);
     }
     cutForm->addStretch(1);
+}
 
+void ClassesPanel::buildColorGroup()
+{
     m_colorGroup = new QGroupBox(QStringLiteral("Class Color..."), this);
     m_colorGroup->setObjectName(QStringLiteral("colorGroup"));
     auto* colorLayout = new QGridLayout(m_colorGroup);
@@ -157,10 +187,11 @@ ClassesPanel::ClassesPanel(core::Program& program, SelectedContest& contest, QWi
     colorLayout->addWidget(new QLabel(QStringLiteral("Sample:"), m_colorGroup), 2, 0);
     colorLayout->addWidget(m_colorSample, 2, 1);
     connect(clearColor, &QPushButton::clicked, this, [this] { setColor(0); });
+}
 
-    m_list = new QListWidget(this);
-    m_list->setObjectName(QStringLiteral("classList"));
-
+// The buttons under the columns; the histogram button is returned for the row.
+QPushButton* ClassesPanel::buildButtons()
+{
     m_save = core::NamedButton(QStringLiteral("Save Class Record"), QStringLiteral("save"), this);
     m_delete = core::NamedButton(QStringLiteral("Delete Class Record"), QStringLiteral("delete"), this);
     m_print = core::NamedButton(QStringLiteral("Print Class List"), QStringLiteral("printClassList"), this);
@@ -170,6 +201,12 @@ ClassesPanel::ClassesPanel(core::Program& program, SelectedContest& contest, QWi
     m_exit = core::NamedButton(QStringLiteral("Exit"), QStringLiteral("exit"), this);
     auto* histogram = core::NamedButton(QStringLiteral("Placing Histogram..."), QStringLiteral("placingHistogram"), this);
     connect(histogram, &QPushButton::clicked, this, [this] { emit histogramRequested(m_classKey->text()); });
+    return histogram;
+}
+
+// A button a special class type, opening its official results screen.
+QVBoxLayout* ClassesPanel::buildOfficialButtons()
+{
     auto* officialBox = new QVBoxLayout;
     for (int t : officialTypes) {
         auto* b = core::NamedButton(officialCaption(t), QStringLiteral("official%1").arg(t), this);
@@ -193,16 +230,11 @@ ClassesPanel::ClassesPanel(core::Program& program, SelectedContest& contest, QWi
             if (classKey().size() == ClassKeyLength && m_type == t) emit officialIdentificationRequested(classKey(), t);
         });
     }
+    return officialBox;
+}
 
-    auto* notes = new QLabel(
-        QStringLiteral(
-            "Official results of every class type may be entered or changed after the judging and the "
-            "score entry; all results are then re-calculated.\nAfter creating a new class, save it and "
-            "select it again from the list before entering its official results."),
-        this);
-    notes->setObjectName(QStringLiteral("notes"));
-    notes->setWordWrap(true);
-
+void ClassesPanel::layOut(QLabel* caption, QGroupBox* boxes, QFormLayout* valueForm, QVBoxLayout* officialBox, QLabel* notes, QPushButton* histogram)
+{
     auto* left = new QVBoxLayout;
     left->addWidget(boxes);
     left->addWidget(m_typeGroup);
@@ -231,7 +263,11 @@ ClassesPanel::ClassesPanel(core::Program& program, SelectedContest& contest, QWi
     layout->addWidget(m_header);
     layout->addLayout(columns, 1);
     layout->addLayout(buttons);
+}
 
+// Checks when a box is left, Enter, and the buttons.
+void ClassesPanel::connectControls()
+{
     core::LeaveCheck::attach(
         m_number,
         [this](const QString& text) {

@@ -9,6 +9,7 @@
 #include <array>
 
 class QButtonGroup;
+class QFormLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -16,6 +17,7 @@ class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 
 namespace core {
 class Program;
@@ -62,6 +64,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QGroupBox* buildRecordBoxes();
+    void buildTypeGroup();
+    void buildPlacingGroup();
+    void buildCutGroup();
+    void buildColorGroup();
+    QPushButton* buildButtons();
+    QVBoxLayout* buildOfficialButtons();
+    void layOut(QLabel* caption, QGroupBox* boxes, QFormLayout* valueForm, QVBoxLayout* officialBox, QLabel* notes, QPushButton* histogram);
+    void connectControls();
     QString classKey() const;
     void clearChoices();
     void showTypeGroups(int type, bool colorToo);

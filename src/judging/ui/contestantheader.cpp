@@ -9,12 +9,13 @@
 
 namespace judging {
 
-ContestantHeader::ContestantHeader(QWidget* parent, bool withContest, const QString& scoreCaption)
+ContestantHeader::ContestantHeader(QWidget* parent, bool withContest, const QString& scoreCaption,
+                                   const QString& scoreName, bool nameFillsRow)
     : contest(withContest ? core::DisplayBox(QStringLiteral("contest"), parent, 90) : nullptr),
       classNumber(core::DisplayBox(QStringLiteral("classNumber"), parent, 60)),
-      name(core::DisplayBox(QStringLiteral("contestantName"), parent, 320)),
+      name(core::DisplayBox(QStringLiteral("contestantName"), parent, nameFillsRow ? 0 : 320)),
       number(core::DisplayBox(QStringLiteral("contestantNum"), parent, 70)),
-      score(core::DisplayBox(QStringLiteral("finalScore"), parent, 70)), m_layout(new QHBoxLayout),
+      score(core::DisplayBox(scoreName, parent, 70)), m_layout(new QHBoxLayout),
       m_nameCaption(new QLabel(QStringLiteral("Contestant Name:"), parent)),
       m_numberCaption(new QLabel(QStringLiteral("Contestant Num:"), parent)),
       m_scoreCaption(new QLabel(scoreCaption, parent))
@@ -31,8 +32,9 @@ ContestantHeader::ContestantHeader(QWidget* parent, bool withContest, const QStr
     m_layout->addWidget(number);
     m_layout->addWidget(m_scoreCaption);
     m_layout->addWidget(score);
-    // Boxes keep to the left when the contestant's are hidden.
-    m_layout->addStretch(1);
+    // Boxes keep to the left when the contestant's are hidden; a name that fills the row takes
+    // the free width while it shows.
+    m_layout->addStretch(nameFillsRow ? 0 : 1);
 }
 
 void ContestantHeader::show(const QString& classKey, bool contestantShown)

@@ -14,7 +14,10 @@ namespace judging {
 class ContestantHeader
 {
 public:
-    ContestantHeader(QWidget* parent, bool withContest, const QString& scoreCaption);
+    // `scoreName` names the score box for tests; `nameFillsRow` lets the name box take the row's
+    // free width instead of keeping to a name's width.
+    ContestantHeader(QWidget* parent, bool withContest, const QString& scoreCaption,
+                     const QString& scoreName = QStringLiteral("finalScore"), bool nameFillsRow = false);
 
     QHBoxLayout* layout() const { return m_layout; }
     // Shows the class (and its contest) of a class key, and the contestant's boxes with their

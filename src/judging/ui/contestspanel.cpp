@@ -120,21 +120,7 @@ ContestsPanel::ContestsPanel(core::Program& program, SelectedContest& contest, Q
     }
     entriesGrid->setRowStretch(row, 1);
 
-    auto* counts = new QGroupBox(QStringLiteral("Contest Record Counts:"), this);
-    counts->setObjectName(QStringLiteral("recordCounts"));
-    auto* countsGrid = new QGridLayout(counts);
-    const char* const countNames[5] = {"countTeams", "countClasses", "countAwards", "countScores", "countCalculations"};
-    const char* const countCaptions[5] = {"Teams", "Classes", "Awards", "Scores", "Calculations"};
-    for (int i = 0; i < 5; ++i) {
-        auto* box = new QLineEdit(counts);
-        box->setObjectName(QString::fromLatin1(countNames[i]));
-        box->setReadOnly(true);
-        box->setFocusPolicy(Qt::NoFocus);
-        box->setMaximumWidth(80);
-        m_counts[std::size_t(i)] = box;
-        countsGrid->addWidget(new QLabel(QString::fromLatin1(countCaptions[i]), counts), i, 0);
-        countsGrid->addWidget(box, i, 1);
-    }
+    QGroupBox* counts = buildRecordCounts();
 
     auto* notes = new QVBoxLayout;
     m_individualNotes = noteBox(
@@ -162,6 +148,30 @@ ContestsPanel::ContestsPanel(core::Program& program, SelectedContest& contest, Q
     m_delete = core::NamedButton(QStringLiteral("Delete Selected Contest"), QStringLiteral("deleteContest"), this);
     m_exit = core::NamedButton(QStringLiteral("Exit"), QStringLiteral("exit"), this);
 
+    layOut(caption, general, entries, counts, notes);
+    connectControls();
+    open();
+}
+
+// How many records of each table the chosen contest has.
+QGroupBox* ContestsPanel::buildRecordCounts()
+{
+    auto* counts = new QGroupBox(QStringLiteral("Contest Record Counts:"), this);
+    counts->setObjectName(QStringLiteral("recordCounts"));
+    auto* countsGrid = new QGridLayout(counts);
+    const char* const countNames[5] = {"countTeams", "countClasses", "countAwards", "countScores", "countCalculations"};
+    const char* const countCaptions[5] = {"Teams", "Classes", "Awards", "Scores", "Calculations"};
+    for (int i = 0; i < 5; ++i) {
+        QLineEdit* box = core::DisplayBox(QString::fromLatin1(countNames[i]), counts, 80);
+        m_counts[std::size_t(i)] = box;
+        countsGrid->addWidget(new QLabel(QString::fromLatin1(countCaptions[i]), counts), i, 0);
+        countsGrid->addWidget(box, i, 1);
+    }
+    return counts;
+}
+
+void ContestsPanel::layOut(QLabel* caption, QGroupBox* general, QGroupBox* entries, QGroupBox* counts, QVBoxLayout* notes)
+{
     auto* listColumn = new QVBoxLayout;
     auto* listButtons = new QHBoxLayout;
     listButtons->addWidget(m_listContests);
@@ -185,8 +195,11 @@ ContestsPanel::ContestsPanel(core::Program& program, SelectedContest& contest, Q
     layout->addWidget(caption);
     layout->addLayout(columns, 1);
     layout->addLayout(buttons);
+}
 
-    // Enter walks the boxes in their order, whatever the columns.
+// Enter walks the boxes in their order, whatever the columns; each box is stored as it is left.
+void ContestsPanel::connectControls()
+{
     for (int n = 1; n < ContestBoxCount; ++n)
         setTabOrder(m_boxes[std::size_t(n)], m_boxes[std::size_t(n + 1)]);
     setTabOrder(m_boxes[CardClassesBox], m_useSupportData);
@@ -210,7 +223,6 @@ ContestsPanel::ContestsPanel(core::Program& program, SelectedContest& contest, Q
     });
     connect(m_delete, &QPushButton::clicked, this, &ContestsPanel::deleteContest);
     connect(m_exit, &QPushButton::clicked, this, &ContestsPanel::exitRequested);
-    open();
 }
 
 QString ContestsPanel::tooManyMembersMessage()

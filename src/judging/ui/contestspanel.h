@@ -8,11 +8,13 @@
 #include <functional>
 
 class QCheckBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
+class QVBoxLayout;
 
 namespace core {
 class Program;
@@ -45,6 +47,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QGroupBox* buildRecordCounts();
+    void layOut(QLabel* caption, QGroupBox* general, QGroupBox* entries, QGroupBox* counts, QVBoxLayout* notes);
+    void connectControls();
     enum class ListMode { Known, Types };
 
     void listContests();

@@ -34,17 +34,6 @@ const char* const levelNames[LevelCount] = {"Senior Team",       "Intermediate T
                                              "Adult"};
 const char* const kindNames[4] = {"trueTeam", "teamRandom", "fullRandom", "assigned"};
 
-QLineEdit* ShownBox(QWidget* parent, const QString& name, int width = 0)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
-    if (width)
-        box->setFixedWidth(width);
-    return box;
-}
-
 std::size_t Index(GroupKind kind)
 {
     return std::size_t(kind);
@@ -58,7 +47,7 @@ GroupsPanel::GroupsPanel(core::Program& program, SelectedContest& contest, QWidg
     auto* heading = core::PanelHeading(QStringLiteral("Groups..."), this);
     m_header = new QLabel(this);
     m_header->setObjectName(QStringLiteral("contestHeader"));
-    m_teamKey = ShownBox(this, QStringLiteral("teamKey"), 160);
+    m_teamKey = core::FixedWidth(core::DisplayBox(QStringLiteral("teamKey"), this), 160);
     auto* top = new QHBoxLayout;
     top->addWidget(m_header);
     top->addSpacing(24);
@@ -66,151 +55,19 @@ GroupsPanel::GroupsPanel(core::Program& program, SelectedContest& contest, QWidg
     top->addWidget(m_teamKey);
     top->addStretch(1);
 
-    // The level whose entries are listed.
-    auto* levels = new QGroupBox(QStringLiteral("Team/Individual Selection..."), this);
-    auto* levelLayout = new QVBoxLayout(levels);
-    levelLayout->setSpacing(2);
-    m_levelGroup = new QButtonGroup(this);
-    for (int level = 1; level <= LevelCount; ++level) {
-        auto* b = new QRadioButton(levels);
-        b->setObjectName(QStringLiteral("level%1").arg(level));
-        m_levelGroup->addButton(b, level);
-        m_levelButtons[std::size_t(level)] = b;
-        levelLayout->addWidget(b);
-    }
+    QGroupBox* levels = buildLevelBox();
     auto* entriesCaption = new QLabel(QStringLiteral("Current Teams..."), this);
     m_entries = new QListWidget(this);
     m_entries->setObjectName(QStringLiteral("entryList"));
     m_entries->setFont(core::ColumnListFont());
     entriesCaption->setBuddy(m_entries);
 
-    // The members of the chosen entry with their groups of every kind.
-    auto* membersBox = new QGroupBox(QStringLiteral("Team Members"), this);
-    auto* rows = new QGridLayout(membersBox);
-    rows->setVerticalSpacing(1);
-    rows->setHorizontalSpacing(4);
-    const char* const captions[4][2] = {{"True", "Team"}, {"Rndm", "Team"}, {"Rndm", "Full"}, {"", "Assigned"}};
-    rows->addWidget(new QLabel(QStringLiteral("Name"), membersBox), 1, 1);
-    for (int c = 0; c < 4; ++c) {
-        rows->addWidget(new QLabel(QString::fromLatin1(captions[c][0]), membersBox), 0, 2 + c, Qt::AlignHCenter);
-        rows->addWidget(new QLabel(QString::fromLatin1(captions[c][1]), membersBox), 1, 2 + c, Qt::AlignHCenter);
-    }
-    for (int k = 1; k <= MaxMembers; ++k) {
-        Row& row = m_rows[std::size_t(k)];
-        row.letter = new QLabel(QString(MemberLetter(k)), membersBox);
-        row.name = ShownBox(membersBox, QStringLiteral("memberName%1").arg(k));
-        row.name->setMinimumWidth(170);
-        row.trueTeam = ShownBox(membersBox, QStringLiteral("trueTeam%1").arg(k), 56);
-        row.teamRandom = ShownBox(membersBox, QStringLiteral("teamRandom%1").arg(k), 56);
-        row.fullRandom = ShownBox(membersBox, QStringLiteral("fullRandom%1").arg(k), 56);
-        // Assigned groups are typed on the teams screen; here they are only shown.
-        row.assigned = ShownBox(membersBox, QStringLiteral("assigned%1").arg(k), 56);
-        rows->addWidget(row.letter, k + 1, 0);
-        rows->addWidget(row.name, k + 1, 1);
-        rows->addWidget(row.trueTeam, k + 1, 2);
-        rows->addWidget(row.teamRandom, k + 1, 3);
-        rows->addWidget(row.fullRandom, k + 1, 4);
-        rows->addWidget(row.assigned, k + 1, 5);
-    }
-    m_county = ShownBox(membersBox, QStringLiteral("county"));
-    auto* countyRow = new QHBoxLayout;
-    countyRow->setContentsMargins(0, 6, 0, 0);
-    countyRow->addWidget(new QLabel(QStringLiteral("County"), membersBox));
-    countyRow->addSpacing(6);
-    countyRow->addWidget(m_county, 1);
-    rows->addLayout(countyRow, MaxMembers + 2, 0, 1, 6);
-    rows->setColumnStretch(1, 1);
-    rows->setRowStretch(MaxMembers + 3, 1);
+    QGroupBox* membersBox = buildMemberRows();
+    QGroupBox* typesBox = buildTypesBox();
+    QGroupBox* groupBox = buildGroupTypes();
 
-    // The team types a build, clear or print takes.
-    auto* typesBox = new QGroupBox(QStringLiteral("Select Team Types for Group Building..."), this);
-    auto* typesLayout = new QVBoxLayout(typesBox);
-    typesLayout->setSpacing(2);
-    for (int level = 1; level <= LevelCount; ++level) {
-        auto* c = new QCheckBox(QString::fromLatin1(levelNames[level - 1]), typesBox);
-        c->setObjectName(QStringLiteral("type%1").arg(level));
-        m_types[std::size_t(level)] = c;
-        typesLayout->addWidget(c);
-        connect(c, &QCheckBox::toggled, this, &GroupsPanel::refreshButtons);
-    }
-
-    // The group types with their buttons.
-    auto* groupBox = new QGroupBox(QStringLiteral("Group Type..."), this);
-    auto* grid = new QGridLayout(groupBox);
-    grid->addWidget(new QLabel(QStringLiteral("Print"), groupBox), 0, 2, Qt::AlignHCenter);
-    grid->addWidget(new QLabel(QStringLiteral("Print"), groupBox), 0, 3, Qt::AlignHCenter);
-    grid->addWidget(new QLabel(QStringLiteral("With Names"), groupBox), 1, 2, Qt::AlignHCenter);
-    grid->addWidget(new QLabel(QStringLiteral("With Out Names"), groupBox), 1, 3, Qt::AlignHCenter);
-    const char* const typeCaptions[4] = {"True Team:", "Team Random:", "Full Random:", "User Assigned:"};
-    for (int t = 0; t < 4; ++t) {
-        const QString base = QString::fromLatin1(kindNames[t]);
-        const auto kind = GroupKind(t);
-        TypeButtons& b = m_buttons[std::size_t(t)];
-        grid->addWidget(new QLabel(QString::fromLatin1(typeCaptions[t]), groupBox), t + 2, 0);
-        if (kind == GroupKind::TeamRandom || kind == GroupKind::FullRandom) {
-            b.build = core::NamedButton(QStringLiteral("Build"), base + QStringLiteral("Build"), groupBox);
-            grid->addWidget(b.build, t + 2, 1);
-        }
-        b.printNames = core::NamedButton(QStringLiteral("Print"), base + QStringLiteral("PrintNames"), groupBox);
-        b.printNoNames = core::NamedButton(QStringLiteral("Print"), base + QStringLiteral("PrintNoNames"), groupBox);
-        grid->addWidget(b.printNames, t + 2, 2);
-        grid->addWidget(b.printNoNames, t + 2, 3);
-        connect(b.printNames, &QPushButton::clicked, this, [this, kind] { print(kind, true); });
-        connect(b.printNoNames, &QPushButton::clicked, this, [this, kind] { print(kind, false); });
-        if (kind != GroupKind::TrueTeam) {
-            b.clear = core::NamedButton(QStringLiteral("Clear"), base + QStringLiteral("Clear"), groupBox);
-            grid->addWidget(b.clear, t + 2, 4);
-            connect(b.clear, &QPushButton::clicked, this, [this, kind] { clear(kind); });
-            b.clear->setToolTip(kind == GroupKind::TeamRandom
-                                    ? QStringLiteral("Clears the ticked team types.")
-                                    : QStringLiteral("Clears the level chosen under Team/Individual Selection."));
-        }
-    }
-    connect(m_buttons[Index(GroupKind::TeamRandom)].build, &QPushButton::clicked, this, &GroupsPanel::buildTeamRandom);
-    connect(m_buttons[Index(GroupKind::FullRandom)].build, &QPushButton::clicked, this, &GroupsPanel::buildFullRandom);
-
-    // The contest's numbers of members and groups.
-    auto* numbers = new QGroupBox(QStringLiteral("Number of..."), this);
-    auto* numbersGrid = new QGridLayout(numbers);
-    m_members = ShownBox(numbers, QStringLiteral("maxMembers"), 50);
-    m_single = new QRadioButton(numbers);
-    m_single->setObjectName(QStringLiteral("teamRandomSingle"));
-    m_doubled = new QRadioButton(numbers);
-    m_doubled->setObjectName(QStringLiteral("teamRandomDoubled"));
-    auto* choice = new QButtonGroup(this);
-    choice->addButton(m_single);
-    choice->addButton(m_doubled);
-    m_fullRandomGroups = new QLineEdit(numbers);
-    m_fullRandomGroups->setObjectName(QStringLiteral("fullRandomGroups"));
-    m_fullRandomGroups->setMaximumWidth(50);
-    m_fullRandomGroups->setMaxLength(4);
-    m_fullRandomGroups->setToolTip(QStringLiteral("Enter the number of Full Random Groups desired.  CAUTION - If this "
-                                                  "number is changed and new groups built, the old grouping values "
-                                                  "will be lost!"));
-    m_assignedGroups = ShownBox(numbers, QStringLiteral("assignedGroups"), 50);
-    numbersGrid->addWidget(new QLabel(QStringLiteral("Members"), numbers), 0, 0);
-    numbersGrid->addWidget(m_members, 0, 1);
-    numbersGrid->addWidget(new QLabel(QStringLiteral("Groups"), numbers), 1, 0);
-    auto* choiceRow = new QHBoxLayout;
-    choiceRow->addWidget(m_single);
-    choiceRow->addWidget(m_doubled);
-    choiceRow->addStretch(1);
-    numbersGrid->addLayout(choiceRow, 1, 1);
-    numbersGrid->addWidget(new QLabel(QStringLiteral("Full Random Groups"), numbers), 2, 0);
-    numbersGrid->addWidget(m_fullRandomGroups, 2, 1);
-    numbersGrid->addWidget(new QLabel(QStringLiteral("Assigned Groups"), numbers), 3, 0);
-    numbersGrid->addWidget(m_assignedGroups, 3, 1);
-    numbersGrid->setColumnStretch(1, 1);
-
-    auto* found = new QGroupBox(QStringLiteral("Members Found..."), this);
-    auto* foundGrid = new QGridLayout(found);
-    m_teamRandomFound = ShownBox(found, QStringLiteral("teamRandomFound"), 60);
-    m_fullRandomFound = ShownBox(found, QStringLiteral("fullRandomFound"), 60);
-    foundGrid->addWidget(new QLabel(QStringLiteral("Team Random"), found), 0, 0);
-    foundGrid->addWidget(m_teamRandomFound, 0, 1);
-    foundGrid->addWidget(new QLabel(QStringLiteral("Full Random"), found), 1, 0);
-    foundGrid->addWidget(m_fullRandomFound, 1, 1);
-    foundGrid->setColumnStretch(1, 1);
+    QGroupBox* numbers = buildNumbers();
+    QGroupBox* found = buildFound();
 
     auto* help = core::NamedButton(QStringLiteral("Group Help"), QStringLiteral("groupHelp"), this);
     auto* back = core::NamedButton(QStringLiteral("Return"), QStringLiteral("returnButton"), this);
@@ -255,6 +112,173 @@ GroupsPanel::GroupsPanel(core::Program& program, SelectedContest& contest, QWidg
     connect(help, &QPushButton::clicked, this, [] { Dialogs::information(helpText()); });
     connect(back, &QPushButton::clicked, this, &GroupsPanel::returnRequested);
     refreshButtons();
+}
+
+// The level whose entries are listed.
+QGroupBox* GroupsPanel::buildLevelBox()
+{
+    // The level whose entries are listed.
+    auto* levels = new QGroupBox(QStringLiteral("Team/Individual Selection..."), this);
+    auto* levelLayout = new QVBoxLayout(levels);
+    levelLayout->setSpacing(2);
+    m_levelGroup = new QButtonGroup(this);
+    for (int level = 1; level <= LevelCount; ++level) {
+        auto* b = new QRadioButton(levels);
+        b->setObjectName(QStringLiteral("level%1").arg(level));
+        m_levelGroup->addButton(b, level);
+        m_levelButtons[std::size_t(level)] = b;
+        levelLayout->addWidget(b);
+    }
+    return levels;
+}
+
+// The members of the chosen entry with their groups of every kind.
+QGroupBox* GroupsPanel::buildMemberRows()
+{
+    // The members of the chosen entry with their groups of every kind.
+    auto* membersBox = new QGroupBox(QStringLiteral("Team Members"), this);
+    auto* rows = new QGridLayout(membersBox);
+    rows->setVerticalSpacing(1);
+    rows->setHorizontalSpacing(4);
+    const char* const captions[4][2] = {{"True", "Team"}, {"Rndm", "Team"}, {"Rndm", "Full"}, {"", "Assigned"}};
+    rows->addWidget(new QLabel(QStringLiteral("Name"), membersBox), 1, 1);
+    for (int c = 0; c < 4; ++c) {
+        rows->addWidget(new QLabel(QString::fromLatin1(captions[c][0]), membersBox), 0, 2 + c, Qt::AlignHCenter);
+        rows->addWidget(new QLabel(QString::fromLatin1(captions[c][1]), membersBox), 1, 2 + c, Qt::AlignHCenter);
+    }
+    for (int k = 1; k <= MaxMembers; ++k) {
+        Row& row = m_rows[std::size_t(k)];
+        row.letter = new QLabel(QString(MemberLetter(k)), membersBox);
+        row.name = core::DisplayBox(QStringLiteral("memberName%1").arg(k), membersBox);
+        row.name->setMinimumWidth(170);
+        row.trueTeam = core::FixedWidth(core::DisplayBox(QStringLiteral("trueTeam%1").arg(k), membersBox), 56);
+        row.teamRandom = core::FixedWidth(core::DisplayBox(QStringLiteral("teamRandom%1").arg(k), membersBox), 56);
+        row.fullRandom = core::FixedWidth(core::DisplayBox(QStringLiteral("fullRandom%1").arg(k), membersBox), 56);
+        // Assigned groups are typed on the teams screen; here they are only shown.
+        row.assigned = core::FixedWidth(core::DisplayBox(QStringLiteral("assigned%1").arg(k), membersBox), 56);
+        rows->addWidget(row.letter, k + 1, 0);
+        rows->addWidget(row.name, k + 1, 1);
+        rows->addWidget(row.trueTeam, k + 1, 2);
+        rows->addWidget(row.teamRandom, k + 1, 3);
+        rows->addWidget(row.fullRandom, k + 1, 4);
+        rows->addWidget(row.assigned, k + 1, 5);
+    }
+    m_county = core::DisplayBox(QStringLiteral("county"), membersBox);
+    auto* countyRow = new QHBoxLayout;
+    countyRow->setContentsMargins(0, 6, 0, 0);
+    countyRow->addWidget(new QLabel(QStringLiteral("County"), membersBox));
+    countyRow->addSpacing(6);
+    countyRow->addWidget(m_county, 1);
+    rows->addLayout(countyRow, MaxMembers + 2, 0, 1, 6);
+    rows->setColumnStretch(1, 1);
+    rows->setRowStretch(MaxMembers + 3, 1);
+    return membersBox;
+}
+
+// The team types a build, clear or print takes.
+QGroupBox* GroupsPanel::buildTypesBox()
+{
+    // The team types a build, clear or print takes.
+    auto* typesBox = new QGroupBox(QStringLiteral("Select Team Types for Group Building..."), this);
+    auto* typesLayout = new QVBoxLayout(typesBox);
+    typesLayout->setSpacing(2);
+    for (int level = 1; level <= LevelCount; ++level) {
+        auto* c = new QCheckBox(QString::fromLatin1(levelNames[level - 1]), typesBox);
+        c->setObjectName(QStringLiteral("type%1").arg(level));
+        m_types[std::size_t(level)] = c;
+        typesLayout->addWidget(c);
+        connect(c, &QCheckBox::toggled, this, &GroupsPanel::refreshButtons);
+    }
+    return typesBox;
+}
+
+// The group types with their build, print and clear buttons.
+QGroupBox* GroupsPanel::buildGroupTypes()
+{
+    // The group types with their buttons.
+    auto* groupBox = new QGroupBox(QStringLiteral("Group Type..."), this);
+    auto* grid = new QGridLayout(groupBox);
+    grid->addWidget(new QLabel(QStringLiteral("Print"), groupBox), 0, 2, Qt::AlignHCenter);
+    grid->addWidget(new QLabel(QStringLiteral("Print"), groupBox), 0, 3, Qt::AlignHCenter);
+    grid->addWidget(new QLabel(QStringLiteral("With Names"), groupBox), 1, 2, Qt::AlignHCenter);
+    grid->addWidget(new QLabel(QStringLiteral("With Out Names"), groupBox), 1, 3, Qt::AlignHCenter);
+    const char* const typeCaptions[4] = {"True Team:", "Team Random:", "Full Random:", "User Assigned:"};
+    for (int t = 0; t < 4; ++t) {
+        const QString base = QString::fromLatin1(kindNames[t]);
+        const auto kind = GroupKind(t);
+        TypeButtons& b = m_buttons[std::size_t(t)];
+        grid->addWidget(new QLabel(QString::fromLatin1(typeCaptions[t]), groupBox), t + 2, 0);
+        if (kind == GroupKind::TeamRandom || kind == GroupKind::FullRandom) {
+            b.build = core::NamedButton(QStringLiteral("Build"), base + QStringLiteral("Build"), groupBox);
+            grid->addWidget(b.build, t + 2, 1);
+        }
+        b.printNames = core::NamedButton(QStringLiteral("Print"), base + QStringLiteral("PrintNames"), groupBox);
+        b.printNoNames = core::NamedButton(QStringLiteral("Print"), base + QStringLiteral("PrintNoNames"), groupBox);
+        grid->addWidget(b.printNames, t + 2, 2);
+        grid->addWidget(b.printNoNames, t + 2, 3);
+        connect(b.printNames, &QPushButton::clicked, this, [this, kind] { print(kind, true); });
+        connect(b.printNoNames, &QPushButton::clicked, this, [this, kind] { print(kind, false); });
+        if (kind != GroupKind::TrueTeam) {
+            b.clear = core::NamedButton(QStringLiteral("Clear"), base + QStringLiteral("Clear"), groupBox);
+            grid->addWidget(b.clear, t + 2, 4);
+            connect(b.clear, &QPushButton::clicked, this, [this, kind] { clear(kind); });
+            b.clear->setToolTip(kind == GroupKind::TeamRandom
+                                    ? QStringLiteral("Clears the ticked team types.")
+                                    : QStringLiteral("Clears the level chosen under Team/Individual Selection."));
+        }
+    }
+    connect(m_buttons[Index(GroupKind::TeamRandom)].build, &QPushButton::clicked, this, &GroupsPanel::buildTeamRandom);
+    connect(m_buttons[Index(GroupKind::FullRandom)].build, &QPushButton::clicked, this, &GroupsPanel::buildFullRandom);
+    return groupBox;
+}
+
+// The contest's numbers of members and groups.
+QGroupBox* GroupsPanel::buildNumbers()
+{
+    // The contest's numbers of members and groups.
+    auto* numbers = new QGroupBox(QStringLiteral("Number of..."), this);
+    auto* numbersGrid = new QGridLayout(numbers);
+    m_members = core::FixedWidth(core::DisplayBox(QStringLiteral("maxMembers"), numbers), 50);
+    m_single = new QRadioButton(numbers);
+    m_single->setObjectName(QStringLiteral("teamRandomSingle"));
+    m_doubled = new QRadioButton(numbers);
+    m_doubled->setObjectName(QStringLiteral("teamRandomDoubled"));
+    auto* choice = new QButtonGroup(this);
+    choice->addButton(m_single);
+    choice->addButton(m_doubled);
+    m_fullRandomGroups = core::EntryBox(QStringLiteral("fullRandomGroups"), numbers, 50, 4);
+    m_fullRandomGroups->setToolTip(QStringLiteral("Enter the number of Full Random Groups desired.  CAUTION - If this "
+                                                  "number is changed and new groups built, the old grouping values "
+                                                  "will be lost!"));
+    m_assignedGroups = core::FixedWidth(core::DisplayBox(QStringLiteral("assignedGroups"), numbers), 50);
+    numbersGrid->addWidget(new QLabel(QStringLiteral("Members"), numbers), 0, 0);
+    numbersGrid->addWidget(m_members, 0, 1);
+    numbersGrid->addWidget(new QLabel(QStringLiteral("Groups"), numbers), 1, 0);
+    auto* choiceRow = new QHBoxLayout;
+    choiceRow->addWidget(m_single);
+    choiceRow->addWidget(m_doubled);
+    choiceRow->addStretch(1);
+    numbersGrid->addLayout(choiceRow, 1, 1);
+    numbersGrid->addWidget(new QLabel(QStringLiteral("Full Random Groups"), numbers), 2, 0);
+    numbersGrid->addWidget(m_fullRandomGroups, 2, 1);
+    numbersGrid->addWidget(new QLabel(QStringLiteral("Assigned Groups"), numbers), 3, 0);
+    numbersGrid->addWidget(m_assignedGroups, 3, 1);
+    numbersGrid->setColumnStretch(1, 1);
+    return numbers;
+}
+
+QGroupBox* GroupsPanel::buildFound()
+{
+    auto* found = new QGroupBox(QStringLiteral("Members Found..."), this);
+    auto* foundGrid = new QGridLayout(found);
+    m_teamRandomFound = core::FixedWidth(core::DisplayBox(QStringLiteral("teamRandomFound"), found), 60);
+    m_fullRandomFound = core::FixedWidth(core::DisplayBox(QStringLiteral("fullRandomFound"), found), 60);
+    foundGrid->addWidget(new QLabel(QStringLiteral("Team Random"), found), 0, 0);
+    foundGrid->addWidget(m_teamRandomFound, 0, 1);
+    foundGrid->addWidget(new QLabel(QStringLiteral("Full Random"), found), 1, 0);
+    foundGrid->addWidget(m_fullRandomFound, 1, 1);
+    foundGrid->setColumnStretch(1, 1);
+    return found;
 }
 
 QString GroupsPanel::clearQuestion(GroupKind kind, const std::vector<int>& levels)

@@ -11,6 +11,7 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -48,6 +49,12 @@ signals:
     void returnRequested();
 
 private:
+    QGroupBox* buildLevelBox();
+    QGroupBox* buildMemberRows();
+    QGroupBox* buildTypesBox();
+    QGroupBox* buildGroupTypes();
+    QGroupBox* buildNumbers();
+    QGroupBox* buildFound();
     struct Row
     {
         QLabel* letter = nullptr;

@@ -111,7 +111,6 @@ JudgingWindow::JudgingWindow(core::Screens& screens)
         showPanel(meats);
         return true;
     });
-    connect(m_questions, &QuestionsPanel::scannerReturnRequested, this, &JudgingWindow::backToScanner);
     m_histogram->setReportStarter(starter);
     const auto openHistogram = [this](QWidget* from, const QString& classKey) {
         m_histogramReturn = from;
@@ -144,7 +143,6 @@ JudgingWindow::JudgingWindow(core::Screens& screens)
         m_questions->openOfficial(classKey);
         showPanel(m_questions);
     });
-    connect(m_questions, &QuestionsPanel::officialReturnRequested, this, [this] { showPanel(m_classes); });
     m_manual->setQuestionsScreen([this](const QString& scoreKey, const QString& name) {
         if (!m_questions->openContestant(scoreKey, name))
             return false;
@@ -155,15 +153,10 @@ JudgingWindow::JudgingWindow(core::Screens& screens)
         showPanel(m_manual);
         m_manual->questionsScored(score, answers);
     });
-    connect(m_questions, &QuestionsPanel::contestantCancelled, this, [this] {
-        showPanel(m_manual);
-        m_manual->questionsCancelled();
-    });
     connect(m_classes, &ClassesPanel::officialKeepCullRequested, this, [this](const QString& classKey) {
         m_keepCull->openOfficial(classKey);
         showPanel(m_keepCull);
     });
-    connect(m_keepCull, &KeepCullPanel::officialReturned, this, [this] { showPanel(m_classes); });
     m_manual->setKeepCullScreen([this](const QString& classKey, const QString& number, const QString& name,
                                        const QString& scoreKey) {
         m_keepCull->openContestant(classKey, number, name, scoreKey);
@@ -173,11 +166,8 @@ JudgingWindow::JudgingWindow(core::Screens& screens)
         showPanel(m_manual);
         m_manual->keepCullScored(choices, score);
     });
-    connect(m_keepCull, &KeepCullPanel::scoringCancelled, this, [this] {
-        showPanel(m_manual);
-        m_manual->keepCullCancelled();
-    });
     connectIdentification();
+    connectSpecialScreens();
 
     QMenuBar* bar = menuBar();
     QMenu* support = bar->addMenu(QStringLiteral("Support Data"));
@@ -384,27 +374,31 @@ void JudgingWindow::connectIdentification()
         },
         [this](int type) { return meatsPanel(type) != nullptr || woolPanel(type) != nullptr; });
     for (WoolPanel* wool : {m_collegiateWool, m_fourHWool}) {
-        connect(wool, &WoolPanel::officialReturnRequested, this, [this] { showPanel(m_classes); });
         connect(wool, &WoolPanel::contestantScored, this, [this](int score) {
             showPanel(m_manual);
             m_manual->identificationScored(score, IdentGrid());
         });
-        connect(wool, &WoolPanel::contestantCancelled, this, [this] {
-            showPanel(m_manual);
-            m_manual->identificationCancelled();
-        });
     }
     for (MeatsPanel* meats : {m_compactMeats, m_royalMeats}) {
-        connect(meats, &MeatsPanel::officialReturnRequested, this, [this] { showPanel(m_classes); });
         connect(meats, &MeatsPanel::contestantScored, this, [this](int score, const IdentGrid& answers) {
             showPanel(m_manual);
             m_manual->identificationScored(score, answers);
         });
-        connect(meats, &MeatsPanel::contestantCancelled, this, [this] {
+    }
+}
+
+// Every special scoring screen goes back where it was opened from: the class screen after the
+// officials, the score entry after a cancelled contestant, the scanner after a scanned card.
+void JudgingWindow::connectSpecialScreens()
+{
+    for (SpecialScoringPanel* screen : std::initializer_list<SpecialScoringPanel*>{
+             m_questions, m_keepCull, m_collegiateWool, m_fourHWool, m_compactMeats, m_royalMeats}) {
+        connect(screen, &SpecialScoringPanel::officialReturnRequested, this, [this] { showPanel(m_classes); });
+        connect(screen, &SpecialScoringPanel::contestantCancelled, this, [this] {
             showPanel(m_manual);
-            m_manual->identificationCancelled();
+            m_manual->specialScoringCancelled();
         });
-        connect(meats, &MeatsPanel::scannerReturnRequested, this, &JudgingWindow::backToScanner);
+        connect(screen, &SpecialScoringPanel::scannerReturnRequested, this, &JudgingWindow::backToScanner);
     }
 }
 

@@ -77,6 +77,7 @@ protected:
 
 private:
     void connectIdentification();
+    void connectSpecialScreens();
     // A questions or meats screen opened by the scanner is done.
     void backToScanner();
     QAction* addItem(QMenu* menu, const QString& text, const QString& name);

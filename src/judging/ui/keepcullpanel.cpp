@@ -12,7 +12,6 @@
 
 #include <QButtonGroup>
 #include <QEvent>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -33,37 +32,17 @@ const char* const highlightStyle = "QGroupBox { background-color: #fff3a0; }";
 } // namespace
 
 KeepCullPanel::KeepCullPanel(core::Program& program, SelectedContest& contest, QWidget* parent)
-    : QWidget(parent), m_program(program), m_contest(contest)
+    : SpecialScoringPanel(program, contest,
+                          {QStringLiteral("heading"), false, QStringLiteral("Score:"), QStringLiteral("score"), true},
+                          parent)
 {
-    m_title = core::PanelHeading(officialTitle(), this);
+    m_title->setText(officialTitle());
     m_officialNote =
         new QLabel(QStringLiteral("Note: The number of Animals / Pens can be changed on the [Contests] Setup Screen"), this);
     m_officialNote->setObjectName(QStringLiteral("animalsNote"));
     m_lettersNote = new QLabel(
         QStringLiteral("Note: Choice 10, 11, 12 are entered by typing 'A', 'B', and 'C' respectivily."), this);
     m_lettersNote->setObjectName(QStringLiteral("lettersNote"));
-
-    auto* header = new QHBoxLayout;
-    auto* classForm = new QFormLayout;
-    m_class = core::DisplayBox(QStringLiteral("classNumber"), this);
-    m_class->setMaximumWidth(60);
-    classForm->addRow(QStringLiteral("Class:"), m_class);
-    header->addLayout(classForm);
-    m_contestantHeader = new QWidget(this);
-    auto* contestantForm = new QHBoxLayout(m_contestantHeader);
-    contestantForm->setContentsMargins(0, 0, 0, 0);
-    m_name = core::DisplayBox(QStringLiteral("contestantName"), m_contestantHeader);
-    m_number = core::DisplayBox(QStringLiteral("contestantNum"), m_contestantHeader);
-    m_number->setMaximumWidth(70);
-    m_scoreBox = core::DisplayBox(QStringLiteral("score"), m_contestantHeader);
-    m_scoreBox->setMaximumWidth(70);
-    contestantForm->addWidget(new QLabel(QStringLiteral("Contestant Name:"), m_contestantHeader));
-    contestantForm->addWidget(m_name, 1);
-    contestantForm->addWidget(new QLabel(QStringLiteral("Contestant Num:"), m_contestantHeader));
-    contestantForm->addWidget(m_number);
-    contestantForm->addWidget(new QLabel(QStringLiteral("Score:"), m_contestantHeader));
-    contestantForm->addWidget(m_scoreBox);
-    header->addWidget(m_contestantHeader, 1);
 
     auto* grid = new QGridLayout;
     for (int i = 1; i <= KeepCullAnimalCount; ++i) {
@@ -112,45 +91,37 @@ KeepCullPanel::KeepCullPanel(core::Program& program, SelectedContest& contest, Q
     choicesRow->addWidget(m_choices);
     choicesRow->addStretch(1);
 
-    m_save = core::NamedButton(QStringLiteral("Save"), QStringLiteral("save"), this);
-    m_return = core::NamedButton(QStringLiteral("Return"), QStringLiteral("return"), this);
-    m_clear = core::NamedButton(QStringLiteral("Clear"), QStringLiteral("clear"), this);
-    m_scoreButton = core::NamedButton(QStringLiteral("Score"), QStringLiteral("scoreChoices"), this);
-    m_cancel = core::NamedButton(QStringLiteral("Cancel Scoring"), QStringLiteral("cancelScoring"), this);
-    m_print = core::NamedButton(QStringLiteral("Save / View / Print"), QStringLiteral("print"), this);
+    QPushButton* save = frameButton(SaveButton, QStringLiteral("Save"), QStringLiteral("save"));
+    QPushButton* back = frameButton(ReturnButton, QStringLiteral("Return"), QStringLiteral("return"));
+    QPushButton* clear = core::NamedButton(QStringLiteral("Clear"), QStringLiteral("clear"), this);
+    QPushButton* score = frameButton(ScoreButton, QStringLiteral("Score"), QStringLiteral("scoreChoices"));
+    QPushButton* cancel = frameButton(CancelButton, QStringLiteral("Cancel Scoring"), QStringLiteral("cancelScoring"));
+    QPushButton* print = frameButton(PrintButton, QStringLiteral("Save / View / Print"), QStringLiteral("print"));
     m_recalculate = core::NamedButton(QStringLiteral("Re-Calculate Keep/Cull Class(es) scores."),
                                       QStringLiteral("recalculate"), this);
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {m_save, m_return, m_clear, m_scoreButton, m_cancel, m_print, m_recalculate})
-        buttons->addWidget(b);
-    buttons->addStretch(1);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_title);
-    layout->addWidget(m_officialNote);
-    layout->addWidget(m_lettersNote);
-    layout->addLayout(header);
+    QVBoxLayout* layout = startLayout({m_officialNote, m_lettersNote});
     layout->addLayout(grid);
     layout->addLayout(choicesRow);
     layout->addStretch(1);
-    layout->addLayout(buttons);
+    addButtonRow(layout, {save, back, clear, score, cancel, print, m_recalculate});
 
     core::EnterMovesFocus::install(this);
-    core::EnterMovesFocus::setNext(m_choices, [this] { return m_scoreButton; });
-    core::LeaveCheck::attach(m_choices, {}, [this](const QString& text) {
-        if (!text.isEmpty() && !m_official) m_scoreButton->setFocus();
+    core::EnterMovesFocus::setNext(m_choices, [score] { return score; });
+    core::LeaveCheck::attach(m_choices, {}, [this, score](const QString& text) {
+        if (!text.isEmpty() && mode() != OfficialMode) score->setFocus();
     });
     core::OnEntering(m_choices, [this] {
         for (int i = 1; i <= m_animals; ++i)
             setHighlight(i, false);
     });
-    connect(m_save, &QPushButton::clicked, this, &KeepCullPanel::saveOfficial);
-    connect(m_return, &QPushButton::clicked, this, &KeepCullPanel::returnClicked);
-    connect(m_clear, &QPushButton::clicked, this, &KeepCullPanel::clear);
-    connect(m_scoreButton, &QPushButton::clicked, this, &KeepCullPanel::scoreChoices);
-    connect(m_cancel, &QPushButton::clicked, this, &KeepCullPanel::scoringCancelled);
-    connect(m_print, &QPushButton::clicked, this, [this] { printSheet(); });
+    connect(clear, &QPushButton::clicked, this, &KeepCullPanel::clear);
     connect(m_recalculate, &QPushButton::clicked, this, &KeepCullPanel::recalculate);
+}
+
+QString KeepCullPanel::titleFor(Mode mode) const
+{
+    return mode == OfficialMode ? officialTitle() : contestantTitle();
 }
 
 QString KeepCullPanel::officialTitle()
@@ -176,20 +147,14 @@ void KeepCullPanel::setHighlight(int animal, bool on)
     box->setStyleSheet(on ? QString::fromLatin1(highlightStyle) : QString());
 }
 
-void KeepCullPanel::setMode(bool official)
+void KeepCullPanel::prepareGrid(Mode mode)
 {
-    m_official = official;
+    const bool official = mode == OfficialMode;
     m_animals = KeepCullAnimals(m_program.data(), m_contest.key);
-    m_title->setText(official ? officialTitle() : contestantTitle());
     m_officialNote->setVisible(official);
     m_lettersNote->setVisible(!official && m_animals > 9);
-    m_contestantHeader->setVisible(!official);
     m_choicesCaption->setVisible(!official);
     m_choices->setVisible(!official);
-    m_save->setEnabled(official);
-    m_return->setEnabled(official);
-    m_scoreButton->setEnabled(!official);
-    m_cancel->setEnabled(!official);
     // Enabled once officials are stored, as the scores then have something to follow.
     m_recalculate->setEnabled(false);
     showAnimals();
@@ -197,14 +162,15 @@ void KeepCullPanel::setMode(bool official)
 
 void KeepCullPanel::showAnimals()
 {
+    const bool official = mode() == OfficialMode;
     for (int i = 1; i <= KeepCullAnimalCount; ++i) {
         const AnimalBox& a = m_boxes[std::size_t(i - 1)];
         a.box->setVisible(i <= m_animals);
-        a.id->setReadOnly(!m_official);
-        a.points->setReadOnly(!m_official);
-        a.id->setFocusPolicy(m_official ? Qt::StrongFocus : Qt::NoFocus);
-        a.points->setFocusPolicy(m_official ? Qt::StrongFocus : Qt::NoFocus);
-        a.points->setStyleSheet(m_official ? QStringLiteral("QLineEdit { background-color: white; }")
+        a.id->setReadOnly(!official);
+        a.points->setReadOnly(!official);
+        a.id->setFocusPolicy(official ? Qt::StrongFocus : Qt::NoFocus);
+        a.points->setFocusPolicy(official ? Qt::StrongFocus : Qt::NoFocus);
+        a.points->setStyleSheet(official ? QStringLiteral("QLineEdit { background-color: white; }")
                                            : QStringLiteral("QLineEdit { background-color: #c0c0c0; }"));
     }
 }
@@ -242,18 +208,12 @@ void KeepCullPanel::fillFromOfficial(bool withPoints)
     }
 }
 
-void KeepCullPanel::openOfficial(const QString& classKey)
+void KeepCullPanel::fillOfficials()
 {
-    core::LeaveCheck::Pause pause;
-    m_classKey = classKey;
-    m_scoreKey.clear();
-    m_class->setText(classKey.mid(ContestKeyLength));
-    setMode(true);
     clearBoxes(false);
     m_table = KeepCullTable();
-    if (LoadKeepCullOfficial(m_program.data(), classKey, m_table)) fillFromOfficial(true);
-    for (QLineEdit* b : {m_name, m_number, m_scoreBox, m_choices})
-        b->clear();
+    if (LoadKeepCullOfficial(m_program.data(), m_classKey, m_table)) fillFromOfficial(true);
+    m_choices->clear();
     m_boxes[0].id->setFocus();
 }
 
@@ -264,17 +224,14 @@ void KeepCullPanel::openContestant(const QString& classKey, const QString& conte
     m_classKey = classKey;
     m_scoreKey = scoreKey;
     m_choicesText.clear();
-    m_score = 0;
-    setMode(false);
+    setMode(ContestantMode);
     clear();
     // A class without officials scores every choice 0, not by the class scored before it.
     m_table = KeepCullTable();
     LoadKeepCullOfficial(m_program.data(), classKey, m_table);
     fillFromOfficial(false);
-    m_class->setText(classKey.mid(ContestKeyLength));
-    m_name->setText(contestantName);
-    m_number->setText(contestantNumber);
-    m_scoreBox->setText(QStringLiteral("0"));
+    m_header.name->setText(contestantName);
+    m_header.number->setText(contestantNumber);
     m_choices->setFocus();
 }
 
@@ -290,7 +247,7 @@ KeepCullTable KeepCullPanel::boxes() const
 
 bool KeepCullPanel::saveOfficial()
 {
-    if (!m_official || m_classKey.isEmpty()) return false;
+    if (mode() != OfficialMode || m_classKey.isEmpty()) return false;
     const KeepCullTable typed = boxes();
     bool not50 = false;
     const KeepCullCheck check = SaveKeepCullOfficial(m_program.data(), m_classKey, typed, m_animals, &not50);
@@ -314,13 +271,8 @@ bool KeepCullPanel::saveOfficial()
     return true;
 }
 
-void KeepCullPanel::returnClicked()
+void KeepCullPanel::handBack()
 {
-    if (m_official) {
-        // A refused save keeps the screen, so the typed officials can be put right.
-        if (saveOfficial()) emit officialReturned();
-        return;
-    }
     emit contestantScored(m_choicesText, m_score);
 }
 
@@ -330,20 +282,20 @@ void KeepCullPanel::chooseAnimal(int animal)
     m_choices->setText(m_choices->text() + KeepCullSymbol(animal));
 }
 
-void KeepCullPanel::scoreChoices()
+bool KeepCullPanel::runScore()
 {
-    if (m_official) return;
+    if (mode() == OfficialMode) return false;
     const KeepCullChoices c = CheckKeepCullChoices(m_choices->text());
     core::LeaveCheck::Pause pause;
     switch (c.outcome) {
     case KeepCullChoices::Ignored:
-        return;
+        return false;
     case KeepCullChoices::InvalidCharacter:
         core::RefuseEntry(m_choices, {});
-        return;
+        return false;
     case KeepCullChoices::Duplicate:
         core::RefuseEntry(m_choices, KeepCullDuplicateMessage());
-        return;
+        return false;
     case KeepCullChoices::Accepted:
         break;
     }
@@ -351,7 +303,7 @@ void KeepCullPanel::scoreChoices()
     core::DataMaster& data = m_program.data();
     if (!m_scoreKey.isEmpty() && !data.FindRecord(core::Scor, m_scoreKey)) data.AddRecord(core::Scor, m_scoreKey);
     m_choicesText = c.choices;
-    m_score = ScoreKeepCull(c.choices, m_table);
+    const int score = ScoreKeepCull(c.choices, m_table);
     // Only this scoring's four animals show as kept.
     for (int i = 1; i <= KeepCullAnimalCount; ++i) {
         m_boxes[std::size_t(i - 1)].cull->setChecked(true);
@@ -362,9 +314,9 @@ void KeepCullPanel::scoreChoices()
         m_boxes[std::size_t(animal - 1)].keep->setChecked(true);
         setHighlight(animal, true);
     }
-    m_scoreBox->setText(QString::number(m_score));
-    m_return->setEnabled(true);
-    m_return->setFocus();
+    showScore(score);
+    button(ReturnButton)->setFocus();
+    return true;
 }
 
 void KeepCullPanel::recalculate()
@@ -373,29 +325,29 @@ void KeepCullPanel::recalculate()
     RescoreKeepCullClasses(m_program.data(), m_contest.key);
 }
 
-bool KeepCullPanel::printSheet(bool open)
+bool KeepCullPanel::writeSheet()
 {
-    if (m_official && !saveOfficial()) return false;
+    const bool official = mode() == OfficialMode;
     KeepCullSheet sheet;
     sheet.contestKey = m_contest.key;
     sheet.title = m_title->text();
-    sheet.official = m_official;
+    sheet.official = official;
     sheet.animals = m_animals;
-    sheet.table = m_official ? m_table : boxes();
-    if (!m_official) {
-        sheet.name = m_name->text();
-        sheet.number = m_number->text();
+    sheet.table = official ? m_table : boxes();
+    if (!official) {
+        sheet.name = m_header.name->text();
+        sheet.number = m_header.number->text();
         sheet.choices = m_choices->text();
-        sheet.score = m_scoreBox->text();
+        sheet.score = m_header.score->text();
     }
-    return WriteKeepCullSheet(sheet, open);
+    return WriteKeepCullSheet(sheet);
 }
 
 bool KeepCullPanel::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
         const int animal = watched->property("keepCullAnimal").toInt();
-        if (animal >= 1 && animal <= KeepCullAnimalCount && !m_official) {
+        if (animal >= 1 && animal <= KeepCullAnimalCount && mode() != OfficialMode) {
             chooseAnimal(animal);
             return true;
         }

@@ -54,6 +54,43 @@ ManualScoringPanel::ManualScoringPanel(core::Program& program, SelectedContest& 
     m_header = new QLabel(this);
     m_header->setObjectName(QStringLiteral("contestHeader"));
 
+    QGroupBox* boxes = buildRecordBoxes();
+    buildSelectionGroups();
+    QGroupBox* lettersBox = buildPlacingLegend();
+
+    m_listCaption = new QLabel(this);
+    m_listCaption->setObjectName(QStringLiteral("listCaption"));
+    m_list = new QListWidget(this);
+    m_list->setObjectName(QStringLiteral("mainList"));
+    m_scoreCaption = new QLabel(QStringLiteral("Score"), this);
+    m_scoreCaption->setObjectName(QStringLiteral("scoreCaption"));
+    m_scoreColumn = new QListWidget(this);
+    m_scoreColumn->setObjectName(QStringLiteral("scoreColumn"));
+    m_scoreColumn->setFocusPolicy(Qt::NoFocus);
+    m_scoreColumn->setSelectionMode(QAbstractItemView::NoSelection);
+    m_scoreColumn->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scoreColumn->setMaximumWidth(110);
+    // The score column scrolls with the contestant list, line for line.
+    connect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, m_scoreColumn->verticalScrollBar(),
+            &QScrollBar::setValue);
+
+    auto* note = new QLabel(
+        QStringLiteral(
+            "* Note: When typing in Placing Scores, press <Enter> when finished.  This will focus the "
+            "[Save Score Record] button and you can press <Enter> a second time to save the score and "
+            "advance to the next contestant automatically."),
+        this);
+    note->setObjectName(QStringLiteral("note"));
+    note->setWordWrap(true);
+
+    buildButtons();
+    layOut(caption, boxes, note, lettersBox);
+    connectControls();
+}
+
+// The score record being entered, with the placing score and its explanation.
+QGroupBox* ManualScoringPanel::buildRecordBoxes()
+{
     auto* boxes = new QGroupBox(this);
     auto* form = new QFormLayout(boxes);
     m_scoreKeyBox = core::DisplayBox(QStringLiteral("scoreKey"), boxes);
@@ -63,11 +100,8 @@ ManualScoringPanel::ManualScoringPanel(core::Program& program, SelectedContest& 
     m_classTypeBox = core::DisplayBox(QStringLiteral("classType"), boxes);
     m_contestantNum = core::DisplayBox(QStringLiteral("contestantNum"), boxes);
     m_contestantName = core::DisplayBox(QStringLiteral("contestantName"), boxes);
-    m_entry = new QLineEdit(boxes);
-    m_entry->setObjectName(QStringLiteral("entry"));
-    m_entry->setMaximumWidth(80);
-    m_hormel = core::DisplayBox(QStringLiteral("hormelScore"), boxes);
-    m_hormel->setMaximumWidth(80);
+    m_entry = core::EntryBox(QStringLiteral("entry"), boxes, 80);
+    m_hormel = core::DisplayBox(QStringLiteral("hormelScore"), boxes, 80);
     form->addRow(QStringLiteral("Score Record Key..."), m_scoreKeyBox);
     form->addRow(QStringLiteral("Class Key"), m_classKeyBox);
     form->addRow(QStringLiteral("Class Name"), m_className);
@@ -89,7 +123,12 @@ ManualScoringPanel::ManualScoringPanel(core::Program& program, SelectedContest& 
     m_count = new QLabel(QStringLiteral("Contestant Count: "), boxes);
     m_count->setObjectName(QStringLiteral("contestantCount"));
     form->addRow(m_count);
+    return boxes;
+}
 
+// Which levels are listed, in which group order, and how contestants are chosen.
+void ManualScoringPanel::buildSelectionGroups()
+{
     m_levelGroup = new QGroupBox(QStringLiteral("Select Team(s)/Individual(s)..."), this);
     m_levelGroup->setObjectName(QStringLiteral("levelGroup"));
     auto* levelLayout = new QVBoxLayout(m_levelGroup);
@@ -126,7 +165,11 @@ ManualScoringPanel::ManualScoringPanel(core::Program& program, SelectedContest& 
     methodLayout->addWidget(m_manual);
     methodLayout->addWidget(m_auto);
     methodLayout->addWidget(m_start);
+}
 
+// A button a placing letter, typing it into the placing score.
+QGroupBox* ManualScoringPanel::buildPlacingLegend()
+{
     auto* lettersBox = new QGroupBox(QStringLiteral("Placings Legend"), this);
     auto* letterGrid = new QGridLayout(lettersBox);
     for (int i = 1; i <= PlacingCount; ++i) {
@@ -147,32 +190,11 @@ ManualScoringPanel::ManualScoringPanel(core::Program& program, SelectedContest& 
         m_letters.push_back(b);
         connect(b, &QPushButton::clicked, this, [this] { placingKey(QStringLiteral("0")); });
     }
+    return lettersBox;
+}
 
-    m_listCaption = new QLabel(this);
-    m_listCaption->setObjectName(QStringLiteral("listCaption"));
-    m_list = new QListWidget(this);
-    m_list->setObjectName(QStringLiteral("mainList"));
-    m_scoreCaption = new QLabel(QStringLiteral("Score"), this);
-    m_scoreCaption->setObjectName(QStringLiteral("scoreCaption"));
-    m_scoreColumn = new QListWidget(this);
-    m_scoreColumn->setObjectName(QStringLiteral("scoreColumn"));
-    m_scoreColumn->setFocusPolicy(Qt::NoFocus);
-    m_scoreColumn->setSelectionMode(QAbstractItemView::NoSelection);
-    m_scoreColumn->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scoreColumn->setMaximumWidth(110);
-    // The score column scrolls with the contestant list, line for line.
-    connect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, m_scoreColumn->verticalScrollBar(),
-            &QScrollBar::setValue);
-
-    auto* note = new QLabel(
-        QStringLiteral(
-            "* Note: When typing in Placing Scores, press <Enter> when finished.  This will focus the "
-            "[Save Score Record] button and you can press <Enter> a second time to save the score and "
-            "advance to the next contestant automatically."),
-        this);
-    note->setObjectName(QStringLiteral("note"));
-    note->setWordWrap(true);
-
+void ManualScoringPanel::buildButtons()
+{
     m_save = core::NamedButton(QStringLiteral("Save Score Record"), QStringLiteral("save"), this);
     m_delete = core::NamedButton(QStringLiteral("Delete Score Record"), QStringLiteral("delete"), this);
     m_scoreSelected =
@@ -193,7 +215,10 @@ ManualScoringPanel::ManualScoringPanel(core::Program& program, SelectedContest& 
                 m_reportStarter(kind, {});
         });
     m_exit = core::NamedButton(QStringLiteral("Exit"), QStringLiteral("exit"), this);
+}
 
+void ManualScoringPanel::layOut(QLabel* caption, QGroupBox* boxes, QLabel* note, QGroupBox* lettersBox)
+{
     auto* left = new QVBoxLayout;
     left->addWidget(boxes);
     left->addWidget(note);
@@ -225,7 +250,11 @@ ManualScoringPanel::ManualScoringPanel(core::Program& program, SelectedContest& 
     layout->addWidget(m_header);
     layout->addLayout(columns, 1);
     layout->addLayout(buttons);
+}
 
+// The timers, Enter and leaving in the placing score, and the buttons.
+void ManualScoringPanel::connectControls()
+{
     m_autoSave = new QTimer(this);
     m_autoSave->setSingleShot(true);
     m_autoSave->setInterval(AutoSaveDelayMs);
@@ -664,7 +693,7 @@ void ManualScoringPanel::questionsScored(int score, const QuestionAnswers& answe
         save();
 }
 
-void ManualScoringPanel::questionsCancelled()
+void ManualScoringPanel::specialScoringCancelled()
 {
     m_autoAdvance = false;
     m_manual->setChecked(true);
@@ -682,13 +711,6 @@ void ManualScoringPanel::keepCullScored(const QString& choices, int score)
         m_autoSave->start();
     else
         save();
-}
-
-void ManualScoringPanel::keepCullCancelled()
-{
-    m_autoAdvance = false;
-    m_manual->setChecked(true);
-    m_start->setEnabled(false);
 }
 
 void ManualScoringPanel::setIdentificationScreen(IdentificationScreen open, std::function<bool(int)> takes)

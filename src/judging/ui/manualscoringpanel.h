@@ -68,8 +68,9 @@ public:
     // The questions screen hands back the score and the answers: stored at once under "Manual
     // Select", on the next timer tick under "Auto Advance".
     void questionsScored(int score, const QuestionAnswers& answers);
-    // "Cancel Scoring": nothing stored, "Manual Select" chosen.
-    void questionsCancelled();
+    // "Cancel Scoring" on any of the special scoring screens: nothing stored, "Manual Select"
+    // chosen.
+    void specialScoringCancelled();
 
     // Keep/cull classes are scored on their own screen, opened through this with the selected
     // contestant; without it they say their screen comes later.
@@ -79,8 +80,6 @@ public:
     // The keep/cull choices and their score, saved as "Save Score Record" saves: at once under
     // "Manual Select", after the automatic save's delay under "Auto Advance".
     void keepCullScored(const QString& choices, int score);
-    // The keep/cull "Cancel Scoring": nothing stored, "Manual Select" chosen.
-    void keepCullCancelled();
 
     // Identification classes (types 5 to 8) are scored on their own screens, opened through
     // this with the class type, score key and name; false when it did not open (nothing is
@@ -90,8 +89,6 @@ public:
     // The screen hands back the score and, for the meats types, the answers; saved as "Save
     // Score Record" saves.
     void identificationScored(int score, const IdentGrid& answers);
-    // Its "Cancel Scoring": nothing stored, "Manual Select" chosen.
-    void identificationCancelled() { keepCullCancelled(); }
 
 signals:
     void contestChanged();
@@ -102,6 +99,12 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    QGroupBox* buildRecordBoxes();
+    void buildSelectionGroups();
+    QGroupBox* buildPlacingLegend();
+    void buildButtons();
+    void layOut(QLabel* caption, QGroupBox* boxes, QLabel* note, QGroupBox* lettersBox);
+    void connectControls();
     void lineClicked(QListWidgetItem* item);
     void selectClass(const QString& line);
     void levelsChanged();

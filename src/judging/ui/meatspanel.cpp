@@ -38,13 +38,13 @@ QString columnHeading(int type, int column)
 } // namespace
 
 MeatsPanel::MeatsPanel(core::Program& program, SelectedContest& contest, int classType, QWidget* parent)
-    : QWidget(parent), m_program(program), m_contest(contest), m_type(classType),
-      m_columns(IdentColumnCount(classType)),
-      m_header(this, true, classType == RoyalMeatsClass ? QStringLiteral("Final Score:") : QStringLiteral("Score:"))
+    : SpecialScoringPanel(program, contest,
+                          {QStringLiteral("title"), true,
+                           classType == RoyalMeatsClass ? QStringLiteral("Final Score:") : QStringLiteral("Score:")},
+                          parent),
+      m_type(classType), m_columns(IdentColumnCount(classType))
 {
-    m_title = core::PanelHeading(titleFor(OfficialMode), this);
-    m_title->setObjectName(QStringLiteral("title"));
-
+    m_title->setText(titleFor(OfficialMode));
     QHBoxLayout* top = m_header.layout();
 
     auto* flowBox = new QGroupBox(QStringLiteral("Tab Flow"), this);
@@ -66,34 +66,22 @@ MeatsPanel::MeatsPanel(core::Program& program, SelectedContest& contest, int cla
     m_legend->setObjectName(QStringLiteral("legend"));
     buildLegend();
 
-    m_clear = core::NamedButton(QStringLiteral("Clear"), QStringLiteral("clear"), this);
-    m_saveOfficial = core::NamedButton(QStringLiteral("Save Offical"), QStringLiteral("saveOfficial"), this);
-    m_saveReturn = core::NamedButton(QStringLiteral("Save / Return"), QStringLiteral("saveReturn"), this);
-    m_scoreButton = core::NamedButton(QStringLiteral("Score"), QStringLiteral("score"), this);
-    m_cancel = core::NamedButton(QStringLiteral("Cancel Scoring"), QStringLiteral("cancelScoring"), this);
-    m_print = core::NamedButton(QStringLiteral("Save / View / Print"), QStringLiteral("print"), this);
-    m_fastFill = core::NamedButton(QStringLiteral("Fast Fill!"), QStringLiteral("fastFill"), this);
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {m_clear, m_saveOfficial, m_saveReturn, m_scoreButton, m_cancel, m_print, m_fastFill})
-        buttons->addWidget(b);
-    buttons->addStretch(1);
+    QPushButton* clear = core::NamedButton(QStringLiteral("Clear"), QStringLiteral("clear"), this);
+    QPushButton* saveOfficial = frameButton(SaveButton, QStringLiteral("Save Offical"), QStringLiteral("saveOfficial"));
+    QPushButton* saveReturn = frameButton(ReturnButton, QStringLiteral("Save / Return"), QStringLiteral("saveReturn"));
+    QPushButton* score = frameButton(ScoreButton, QStringLiteral("Score"), QStringLiteral("score"));
+    QPushButton* cancel = frameButton(CancelButton, QStringLiteral("Cancel Scoring"), QStringLiteral("cancelScoring"));
+    QPushButton* print = frameButton(PrintButton, QStringLiteral("Save / View / Print"), QStringLiteral("print"));
+    QPushButton* fastFill = frameButton(FastFillButton, QStringLiteral("Fast Fill!"), QStringLiteral("fastFill"));
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_title);
-    layout->addLayout(top);
+    QVBoxLayout* layout = startLayout();
     layout->addWidget(grid);
     layout->addWidget(m_legend, 1);
-    layout->addLayout(buttons);
+    addButtonRow(layout, {clear, saveOfficial, saveReturn, score, cancel, print, fastFill});
 
     connect(m_columnsButton, &QRadioButton::clicked, this, [this] { chooseFlow(ColumnFlow); });
     connect(m_rowsButton, &QRadioButton::clicked, this, [this] { chooseFlow(RowFlow); });
-    connect(m_clear, &QPushButton::clicked, this, &MeatsPanel::clearGrid);
-    connect(m_saveOfficial, &QPushButton::clicked, this, &MeatsPanel::saveOfficial);
-    connect(m_saveReturn, &QPushButton::clicked, this, &MeatsPanel::saveReturn);
-    connect(m_scoreButton, &QPushButton::clicked, this, &MeatsPanel::runScore);
-    connect(m_cancel, &QPushButton::clicked, this, &MeatsPanel::cancelScoring);
-    connect(m_print, &QPushButton::clicked, this, &MeatsPanel::printSheet);
-    connect(m_fastFill, &QPushButton::clicked, this, &MeatsPanel::fastFill);
+    connect(clear, &QPushButton::clicked, this, &MeatsPanel::clearGrid);
 }
 
 // Three blocks of ten cuts side by side, each cut a row of code boxes and its score.
@@ -224,18 +212,9 @@ IdentGrid MeatsPanel::answers() const
     return grid;
 }
 
-void MeatsPanel::setUp(Mode mode)
+void MeatsPanel::prepareGrid(Mode mode)
 {
-    m_mode = mode;
     const bool official = mode == OfficialMode;
-    m_title->setText(titleFor(mode));
-    m_header.show(m_classKey, !official);
-    m_saveOfficial->setEnabled(official);
-    m_saveReturn->setEnabled(official);
-    m_scoreButton->setEnabled(!official);
-    m_cancel->setEnabled(!official);
-    // Fast Fill would put the stored answers over the ones being entered.
-    m_fastFill->setEnabled(!official);
     for (QLineEdit* s : m_cutScores) {
         s->clear();
         s->setStyleSheet(official ? QStringLiteral("background: #c0c0c0;") : QString());
@@ -248,27 +227,14 @@ void MeatsPanel::setUp(Mode mode)
     m_flow = NoFlow;
     m_autoAdvance = false;
     m_currentCut = 1;
-    m_score = 0;
-    m_header.name->clear();
-    m_header.number->clear();
-    m_header.score->setText(QStringLiteral("0"));
     m_legend->setCurrentIndex(0);
 }
 
-void MeatsPanel::openOfficial(const QString& classKey)
+void MeatsPanel::fillOfficials()
 {
-    core::LeaveCheck::Pause pause;
-    m_classKey = classKey;
-    m_scoreKey.clear();
-    m_officials = LoadIdentOfficials(m_program.data(), classKey, m_type);
-    setUp(OfficialMode);
+    m_officials = LoadIdentOfficials(m_program.data(), m_classKey, m_type);
     fillGrid(m_officials.values);
     m_columnsButton->setFocus();
-}
-
-bool MeatsPanel::openContestant(const QString& scoreKey, const QString& name)
-{
-    return openScoring(ContestantMode, scoreKey, name);
 }
 
 bool MeatsPanel::openScanner(const QString& scoreKey, const QString& name)
@@ -276,30 +242,19 @@ bool MeatsPanel::openScanner(const QString& scoreKey, const QString& name)
     return openScoring(ScannerMode, scoreKey, name);
 }
 
-bool MeatsPanel::openScoring(Mode mode, const QString& scoreKey, const QString& name)
+bool MeatsPanel::takeOfficials(const QString& classKey)
 {
-    core::DataMaster& data = m_program.data();
-    const QString classKey = scoreKey.left(ClassKeyLength);
-    const IdentOfficials officials = LoadIdentOfficials(data, classKey, m_type);
-    // Without official answers an empty sheet would match every cut.
-    if (!officials.hasAnswers()) {
-        Dialogs::information(noOfficialsMessage());
-        return false;
-    }
-    core::LeaveCheck::Pause pause;
-    m_classKey = classKey;
-    m_scoreKey = scoreKey;
-    m_officials = officials;
-    setUp(mode);
-    m_header.name->setText(name);
-    m_header.number->setText(scoreKey.mid(ClassKeyLength + 2, 4));
+    return takeIdentOfficials(classKey, m_type, m_officials, noOfficialsMessage());
+}
+
+void MeatsPanel::showContestant()
+{
     clearGrid();
-    if (data.FindRecord(core::Scor, scoreKey) && !data.ReadField(core::Scor, ScorField::Entry).isEmpty()) {
-        fillGrid(ReadMeatsAnswers(data, scoreKey, m_type));
+    if (hasStoredEntry()) {
+        fillGrid(ReadMeatsAnswers(m_program.data(), m_scoreKey, m_type));
         runScore();
     }
     m_columnsButton->setFocus();
-    return true;
 }
 
 void MeatsPanel::fillGrid(const IdentGrid& values)
@@ -323,7 +278,7 @@ void MeatsPanel::clearGrid()
 void MeatsPanel::colour(int cut, int column)
 {
     QLineEdit* b = box(cut, column);
-    const bool red = m_mode != OfficialMode &&
+    const bool red = mode() != OfficialMode &&
                      MeatsCodeDiffers(b->text(), m_officials.values[std::size_t(cut - 1)][std::size_t(column)]);
     b->setProperty("differs", red);
     b->setStyleSheet(red ? QStringLiteral("color: red; font-weight: bold;") : QStringLiteral("color: black;"));
@@ -342,7 +297,7 @@ void MeatsPanel::chooseFlow(Flow flow)
         for (int cut = 1; cut <= MeatsCuts; ++cut)
             for (int c = 0; c < m_columns; ++c) order << box(cut, c);
     }
-    order << (m_mode == OfficialMode ? m_saveOfficial : m_scoreButton);
+    order << button(mode() == OfficialMode ? SaveButton : ScoreButton);
     for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
     box(m_currentCut, 0)->setFocus();
 }
@@ -376,7 +331,7 @@ void MeatsPanel::changed(int cut, int column)
     if (QWidget* next = nextBox(cut, column))
         next->setFocus(Qt::TabFocusReason);
     else
-        (m_mode == OfficialMode ? m_saveOfficial : m_scoreButton)->setFocus(Qt::TabFocusReason);
+        button(mode() == OfficialMode ? SaveButton : ScoreButton)->setFocus(Qt::TabFocusReason);
 }
 
 QLineEdit* MeatsPanel::nextBox(int cut, int column) const
@@ -394,28 +349,27 @@ void MeatsPanel::legendClicked(int column, const QString& code)
 
 void MeatsPanel::fastFill()
 {
-    if (m_mode == OfficialMode) return;
     m_officials = LoadIdentOfficials(m_program.data(), m_classKey, m_type);
     fillGrid(m_officials.values);
 }
 
-void MeatsPanel::runScore()
+bool MeatsPanel::runScore()
 {
-    if (m_mode == OfficialMode) return;
+    if (mode() == OfficialMode) return true;
     const IdentGrid grid = answers();
-    m_score = 0;
+    int total = 0;
     for (int cut = 1; cut <= MeatsCuts; ++cut) {
         const int points = MeatsCutScore(m_type, m_officials.values[std::size_t(cut - 1)], grid[std::size_t(cut - 1)]);
         m_cutScores[std::size_t(cut - 1)]->setText(QString::number(points));
-        m_score += points;
+        total += points;
     }
-    m_header.score->setText(QString::number(m_score));
-    m_saveReturn->setEnabled(true);
+    showScore(total);
+    return true;
 }
 
 bool MeatsPanel::saveOfficial()
 {
-    if (m_mode != OfficialMode) return false;
+    if (mode() != OfficialMode) return false;
     core::DataMaster& data = m_program.data();
     if (!SaveIdentOfficials(data, m_classKey, m_type, answers())) return false;
     m_officials = LoadIdentOfficials(data, m_classKey, m_type);
@@ -424,48 +378,30 @@ bool MeatsPanel::saveOfficial()
     return true;
 }
 
-void MeatsPanel::saveReturn()
+void MeatsPanel::handBack()
 {
-    switch (m_mode) {
-    case OfficialMode:
-        if (saveOfficial()) emit officialReturnRequested();
-        break;
-    case ContestantMode:
-        runScore();
-        emit contestantScored(m_score, answers());
-        break;
-    case ScannerMode: {
-        runScore();
-        const IdentGrid grid = answers();
-        WriteIdentScore(m_program.data(), m_scoreKey, m_type, m_score, &grid);
-        emit scannerReturnRequested();
-        break;
-    }
-    }
+    emit contestantScored(m_score, answers());
 }
 
-void MeatsPanel::cancelScoring()
+void MeatsPanel::storeScanned()
 {
-    if (m_mode == ContestantMode)
-        emit contestantCancelled();
-    else if (m_mode == ScannerMode)
-        emit scannerReturnRequested();
+    const IdentGrid grid = answers();
+    WriteIdentScore(m_program.data(), m_scoreKey, m_type, m_score, &grid);
 }
 
-void MeatsPanel::printSheet()
+bool MeatsPanel::writeSheet()
 {
-    if (m_mode == OfficialMode && !saveOfficial()) return;
     MeatsSheet sheet;
     sheet.type = m_type;
-    sheet.title = titleFor(m_mode);
+    sheet.title = titleFor(mode());
     sheet.contestKey = m_contest.key;
-    sheet.official = m_mode == OfficialMode;
+    sheet.official = mode() == OfficialMode;
     sheet.contestantName = m_header.name->text();
     sheet.contestantNumber = m_header.number->text();
     sheet.score = m_header.score->text();
     sheet.codes = answers();
     for (int cut = 1; cut <= MeatsCuts; ++cut) sheet.cutScores[std::size_t(cut - 1)] = m_cutScores[std::size_t(cut - 1)]->text();
-    PrintMeatsSheet(sheet);
+    return PrintMeatsSheet(sheet);
 }
 
 } // namespace judging

@@ -23,12 +23,9 @@ namespace judging {
 using platform::Dialogs;
 
 QuestionsPanel::QuestionsPanel(core::Program& program, SelectedContest& contest, QWidget* parent)
-    : QWidget(parent), m_program(program), m_contest(contest), m_header(this, false, QStringLiteral("Final Score:"))
+    : SpecialScoringPanel(program, contest, {QStringLiteral("title"), false, QStringLiteral("Final Score:")}, parent)
 {
-    m_title = core::PanelHeading(QStringLiteral("Questions"), this);
-    m_title->setObjectName(QStringLiteral("title"));
-
-    QHBoxLayout* top = m_header.layout();
+    m_title->setText(QStringLiteral("Questions"));
 
     auto* rowsWidget = new QWidget(this);
     auto* grid = new QGridLayout(rowsWidget);
@@ -48,34 +45,22 @@ QuestionsPanel::QuestionsPanel(core::Program& program, SelectedContest& contest,
     totals->addWidget(m_perQuestion);
     totals->addStretch(1);
 
-    m_scoreSaveReturn =
-        core::NamedButton(QStringLiteral("Score / Save / Return"), QStringLiteral("scoreSaveReturn"), this);
-    m_fastFill = core::NamedButton(QStringLiteral("Fast Fill!"), QStringLiteral("fastFill"), this);
-    m_clear = core::NamedButton(QStringLiteral("Clear"), QStringLiteral("clear"), this);
-    m_saveOfficial = core::NamedButton(QStringLiteral("Save Official"), QStringLiteral("saveOfficial"), this);
-    m_scoreButton = core::NamedButton(QStringLiteral("Score"), QStringLiteral("score"), this);
-    m_cancel = core::NamedButton(QStringLiteral("Cancel Scoring"), QStringLiteral("cancelScoring"), this);
-    m_print = core::NamedButton(QStringLiteral("Save / View / Print"), QStringLiteral("print"), this);
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {m_scoreSaveReturn, m_fastFill, m_clear, m_saveOfficial, m_scoreButton, m_cancel, m_print})
-        buttons->addWidget(b);
-    buttons->addStretch(1);
+    // The one return button scores before it saves or hands back.
+    QPushButton* scoreSaveReturn = frameButton(ReturnButton, QStringLiteral("Score / Save / Return"), QStringLiteral("scoreSaveReturn"));
+    QPushButton* fastFill = frameButton(FastFillButton, QStringLiteral("Fast Fill!"), QStringLiteral("fastFill"));
+    QPushButton* clear = core::NamedButton(QStringLiteral("Clear"), QStringLiteral("clear"), this);
+    QPushButton* saveOfficial = frameButton(SaveButton, QStringLiteral("Save Official"), QStringLiteral("saveOfficial"));
+    QPushButton* score = frameButton(ScoreButton, QStringLiteral("Score"), QStringLiteral("score"));
+    QPushButton* cancel = frameButton(CancelButton, QStringLiteral("Cancel Scoring"), QStringLiteral("cancelScoring"));
+    QPushButton* print = frameButton(PrintButton, QStringLiteral("Save / View / Print"), QStringLiteral("print"));
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_title);
-    layout->addLayout(top);
+    QVBoxLayout* layout = startLayout();
     layout->addWidget(scroll, 1);
     layout->addLayout(totals);
-    layout->addLayout(buttons);
+    addButtonRow(layout, {scoreSaveReturn, fastFill, clear, saveOfficial, score, cancel, print});
 
     core::EnterMovesFocus::install(this);
-    connect(m_scoreSaveReturn, &QPushButton::clicked, this, &QuestionsPanel::scoreSaveReturn);
-    connect(m_fastFill, &QPushButton::clicked, this, &QuestionsPanel::fastFill);
-    connect(m_clear, &QPushButton::clicked, this, &QuestionsPanel::clearAnswers);
-    connect(m_saveOfficial, &QPushButton::clicked, this, &QuestionsPanel::saveOfficial);
-    connect(m_scoreButton, &QPushButton::clicked, this, &QuestionsPanel::runScore);
-    connect(m_cancel, &QPushButton::clicked, this, &QuestionsPanel::cancelScoring);
-    connect(m_print, &QPushButton::clicked, this, &QuestionsPanel::printSheet);
+    connect(clear, &QPushButton::clicked, this, &QuestionsPanel::clearAnswers);
 }
 
 void QuestionsPanel::buildRows(QGridLayout* grid)
@@ -112,7 +97,7 @@ void QuestionsPanel::buildRows(QGridLayout* grid)
     grid->setColumnStretch(1, 1);
 }
 
-QString QuestionsPanel::titleFor(Mode mode)
+QString QuestionsPanel::titleFor(Mode mode) const
 {
     return mode == OfficialMode ? QStringLiteral("Questions Official Results...")
                                 : QStringLiteral("Questions Contestant Answers...");
@@ -125,20 +110,10 @@ QString QuestionsPanel::noOfficialsMessage()
                           "scoring its contestants; nothing was stored.");
 }
 
-void QuestionsPanel::setUp(Mode mode)
+void QuestionsPanel::prepareGrid(Mode mode)
 {
-    m_mode = mode;
     const bool official = mode == OfficialMode;
-    m_title->setText(titleFor(mode));
-    m_header.show(m_classKey, !official);
-    m_saveOfficial->setEnabled(official);
-    m_scoreSaveReturn->setEnabled(official);
-    m_scoreButton->setEnabled(!official);
-    m_cancel->setEnabled(!official);
-    // Fast Fill would put the stored questions over the ones being typed.
-    m_fastFill->setEnabled(!official);
     m_answers = {};
-    m_score = 0;
     for (int i = 1; i <= MaxQuestions; ++i) {
         QLineEdit* text = m_texts[std::size_t(i - 1)];
         text->setReadOnly(!official);
@@ -160,13 +135,13 @@ void QuestionsPanel::showTotals()
     m_perQuestion->setText(m_officials.count > 0 ? QString::number(m_officials.perQuestion) : QString());
 }
 
-void QuestionsPanel::openOfficial(const QString& classKey)
+void QuestionsPanel::loadOfficials()
 {
-    core::LeaveCheck::Pause pause;
-    m_classKey = classKey;
-    m_scoreKey.clear();
-    m_officials = LoadOfficialQuestions(m_program.data(), classKey);
-    setUp(OfficialMode);
+    m_officials = LoadOfficialQuestions(m_program.data(), m_classKey);
+}
+
+void QuestionsPanel::fillOfficials()
+{
     for (int i = 1; i <= m_officials.count; ++i) {
         m_answers[std::size_t(i - 1)] = m_officials.answers[std::size_t(i - 1)];
         showAnswer(i);
@@ -174,21 +149,14 @@ void QuestionsPanel::openOfficial(const QString& classKey)
     m_texts[0]->setFocus();
 }
 
-bool QuestionsPanel::openContestant(const QString& scoreKey, const QString& name)
-{
-    return openScoring(ContestantMode, scoreKey, name);
-}
-
 bool QuestionsPanel::openScanner(const QString& scoreKey, const QString& name)
 {
     return openScoring(ScannerMode, scoreKey, name);
 }
 
-bool QuestionsPanel::openScoring(Mode mode, const QString& scoreKey, const QString& name)
+bool QuestionsPanel::takeOfficials(const QString& classKey)
 {
-    core::DataMaster& data = m_program.data();
-    const QString classKey = scoreKey.left(ClassKeyLength);
-    const OfficialQuestions officials = LoadOfficialQuestions(data, classKey);
+    const OfficialQuestions officials = LoadOfficialQuestions(m_program.data(), classKey);
     // Without official answers every blank card would match every question.
     if (!officials.hasOfficials()) {
         Dialogs::information(noOfficialsMessage());
@@ -198,31 +166,28 @@ bool QuestionsPanel::openScoring(Mode mode, const QString& scoreKey, const QStri
         Dialogs::error(core::ConversionMessage(officials.pointValueText));
         return false;
     }
-    core::LeaveCheck::Pause pause;
-    m_classKey = classKey;
-    m_scoreKey = scoreKey;
     m_officials = officials;
-    setUp(mode);
-    m_header.name->setText(name);
-    m_header.number->setText(scoreKey.mid(ClassKeyLength + 2, 4));
-    m_header.score->setText(QStringLiteral("0"));
-    if (data.FindRecord(core::Scor, scoreKey) && !data.ReadField(core::Scor, ScorField::Entry).isEmpty()) {
+    return true;
+}
+
+void QuestionsPanel::showContestant()
+{
+    if (hasStoredEntry()) {
         // All 20 are kept, so that storing again does not blank an answer after the last question.
-        m_answers = ReadQuestionAnswers(data, scoreKey);
+        m_answers = ReadQuestionAnswers(m_program.data(), m_scoreKey);
         for (int i = 1; i <= MaxQuestions; ++i)
             showAnswer(i);
         runScore();
     }
-    m_scoreButton->setFocus();
-    return true;
+    button(ScoreButton)->setFocus();
 }
 
 // The "X" of the question's answer, red in the scoring modes when it does not count.
 void QuestionsPanel::showAnswer(int question)
 {
     const int chosen = m_answers[std::size_t(question - 1)];
-    const bool shown = m_mode == OfficialMode || question <= m_officials.count;
-    const bool red = m_mode != OfficialMode && AnswerDiffers(chosen, m_officials.answers[std::size_t(question - 1)]);
+    const bool shown = mode() == OfficialMode || question <= m_officials.count;
+    const bool red = mode() != OfficialMode && AnswerDiffers(chosen, m_officials.answers[std::size_t(question - 1)]);
     for (int a = 1; a <= AnswerCount; ++a) {
         QPushButton* box = m_boxes[std::size_t(question - 1)][std::size_t(a - 1)];
         const bool marked = shown && chosen == a;
@@ -248,24 +213,22 @@ void QuestionsPanel::clearAnswers()
 
 void QuestionsPanel::fastFill()
 {
-    if (m_mode == OfficialMode) return;
     for (int i = 1; i <= m_officials.count; ++i) {
         m_answers[std::size_t(i - 1)] = m_officials.answers[std::size_t(i - 1)];
         showAnswer(i);
     }
 }
 
-void QuestionsPanel::runScore()
+bool QuestionsPanel::runScore()
 {
-    if (m_mode == OfficialMode) return;
-    m_score = QuestionsScore(m_officials, m_answers);
-    m_header.score->setText(QString::number(m_score));
-    m_scoreSaveReturn->setEnabled(true);
+    if (mode() == OfficialMode) return true;
+    showScore(QuestionsScore(m_officials, m_answers));
+    return true;
 }
 
 bool QuestionsPanel::saveOfficial()
 {
-    if (m_mode != OfficialMode) return false;
+    if (mode() != OfficialMode) return false;
     QuestionEntries entries;
     for (int i = 0; i < MaxQuestions; ++i) {
         entries.texts[std::size_t(i)] = m_texts[std::size_t(i)]->text();
@@ -286,37 +249,20 @@ bool QuestionsPanel::saveOfficial()
     return true;
 }
 
-void QuestionsPanel::scoreSaveReturn()
+void QuestionsPanel::handBack()
 {
-    runScore();
-    switch (m_mode) {
-    case OfficialMode:
-        // A refused save keeps the typed questions on the screen.
-        if (saveOfficial()) emit officialReturnRequested();
-        break;
-    case ContestantMode:
-        emit contestantScored(m_score, m_answers);
-        break;
-    case ScannerMode:
-        WriteQuestionsScore(m_program.data(), m_scoreKey, m_score, m_answers);
-        emit scannerReturnRequested();
-        break;
-    }
+    emit contestantScored(m_score, m_answers);
 }
 
-void QuestionsPanel::cancelScoring()
+void QuestionsPanel::storeScanned()
 {
-    if (m_mode == ContestantMode)
-        emit contestantCancelled();
-    else if (m_mode == ScannerMode)
-        emit scannerReturnRequested();
+    WriteQuestionsScore(m_program.data(), m_scoreKey, m_score, m_answers);
 }
 
-void QuestionsPanel::printSheet()
+bool QuestionsPanel::writeSheet()
 {
-    if (m_mode == OfficialMode && !saveOfficial()) return;
     QuestionsSheet sheet;
-    sheet.title = titleFor(m_mode);
+    sheet.title = titleFor(mode());
     sheet.contestKey = m_contest.key;
     sheet.classNumber = m_classKey.mid(ContestKeyLength);
     sheet.classPoints = m_officials.classPoints;
@@ -324,11 +270,11 @@ void QuestionsPanel::printSheet()
     sheet.count = m_officials.count;
     sheet.texts = m_officials.texts;
     sheet.marks = m_answers;
-    sheet.official = m_mode == OfficialMode;
+    sheet.official = mode() == OfficialMode;
     sheet.contestantName = m_header.name->text();
     sheet.contestantNumber = m_header.number->text();
     sheet.score = m_header.score->text();
-    PrintQuestionsSheet(sheet);
+    return PrintQuestionsSheet(sheet);
 }
 
 } // namespace judging

@@ -7,6 +7,9 @@
 #include "core/ui/entryfields.h"
 #include "core/ui/panelparts.h"
 #include "judging/fields.h"
+#include "judging/ui/teamentryrecord.h"
+#include "judging/ui/teammemberrows.h"
+#include "judging/ui/teamsupportlists.h"
 #include "platform/dialogs.h"
 
 #include <QButtonGroup>
@@ -72,7 +75,48 @@ TeamsPanel::TeamsPanel(core::Program& program, SelectedContest& contest, QWidget
     big.setBold(true);
     m_header->setFont(big);
 
-    // Levels with their counts.
+    QGroupBox* levels = buildLevelBox();
+    m_record = std::make_unique<TeamEntryRecord>(this);
+    m_members = std::make_unique<TeamMemberRows>(this, this);
+    m_lists = std::make_unique<TeamSupportLists>(this);
+    m_lists->rightList->viewport()->installEventFilter(this);
+
+    m_save = core::NamedButton(QStringLiteral("Save/Update Team/Individual Record"), QStringLiteral("saveEntry"), this);
+    m_deleteEntry = core::NamedButton(QStringLiteral("Delete Team/Individual Record"), QStringLiteral("deleteEntry"), this);
+    m_deleteMember = core::NamedButton(QStringLiteral("Delete Selected Team Member"), QStringLiteral("deleteMember"), this);
+    m_redisplay = core::NamedButton(QStringLiteral("Re-Display Current Teams"), QStringLiteral("redisplay"), this);
+    m_printButton = core::NamedButton(QStringLiteral("Print Team List"), QStringLiteral("printTeamList"), this);
+    m_exit = core::NamedButton(QStringLiteral("Exit"), QStringLiteral("exit"), this);
+
+    layOut(levels);
+    connectEntryBoxes();
+    connect(m_levelGroup, &QButtonGroup::idClicked, this, &TeamsPanel::chooseLevel);
+    connect(m_members->deleteGroup, &QButtonGroup::idClicked, this, &TeamsPanel::selectRowForDeletion);
+    connect(m_lists->rightList, &QListWidget::itemClicked, this, &TeamsPanel::rightLineClicked);
+    connect(m_lists->possibleList, &QListWidget::itemClicked, this, &TeamsPanel::possibleMemberClicked);
+    connect(m_save, &QPushButton::clicked, this, [this] { save(false); });
+    connect(m_deleteEntry, &QPushButton::clicked, this, &TeamsPanel::deleteEntry);
+    connect(m_deleteMember, &QPushButton::clicked, this, &TeamsPanel::deleteMember);
+    connect(m_redisplay, &QPushButton::clicked, this, [this] {
+        if (m_level)
+            chooseLevel(m_level);
+    });
+    connect(m_printButton, &QPushButton::clicked, this, [this] {
+        if (m_print)
+            m_print();
+    });
+    connect(m_exit, &QPushButton::clicked, this, [this] {
+        if (leave())
+            emit exitRequested();
+    });
+    open();
+}
+
+TeamsPanel::~TeamsPanel() = default;
+
+// The level buttons with their counts.
+QGroupBox* TeamsPanel::buildLevelBox()
+{
     auto* levels = new QGroupBox(QStringLiteral("Team/Individual Selection:    Tot - Ent - Rem"), this);
     levels->setObjectName(QStringLiteral("levelBox"));
     auto* levelGrid = new QGridLayout(levels);
@@ -90,113 +134,16 @@ TeamsPanel::TeamsPanel(core::Program& program, SelectedContest& contest, QWidget
         levelGrid->addWidget(count, level - 1, 1, Qt::AlignRight);
     }
 
-    // The entry.
-    auto* entryBox = new QGroupBox(QStringLiteral("Team/Individual Record"), this);
-    auto* entryGrid = new QGridLayout(entryBox);
-    entryGrid->setVerticalSpacing(3);
-    const auto edit = [entryBox](const char* name) {
-        auto* e = new QLineEdit(entryBox);
-        e->setObjectName(QString::fromLatin1(name));
-        return e;
-    };
-    m_entryNumber = edit("entryNumber");
-    m_entryNumber->setMaximumWidth(70);
-    m_county = edit("county");
-    m_teamName = edit("teamName");
-    m_coach = edit("teamCoach");
-    m_teamKey = edit("teamKey");
-    m_teamKey->setReadOnly(true);
-    m_teamKey->setFocusPolicy(Qt::NoFocus);
-    m_membersPerTeam = edit("membersPerTeam");
-    m_membersPerTeam->setReadOnly(true);
-    m_membersPerTeam->setFocusPolicy(Qt::NoFocus);
-    m_membersPerTeam->setMaximumWidth(50);
-    int r = 0;
-    for (const auto& [caption, box] : {std::pair{"Team/Individual Number", m_entryNumber},
-                                       std::pair{"County", m_county},
-                                       std::pair{"Team Name (Required!)", m_teamName},
-                                       std::pair{"Team Coach...", m_coach},
-                                       std::pair{"Team Record Key...", m_teamKey},
-                                       std::pair{"Members per Team", m_membersPerTeam}}) {
-        entryGrid->addWidget(new QLabel(QString::fromLatin1(caption), entryBox), r, 0);
-        entryGrid->addWidget(box, r++, 1);
-    }
-    entryGrid->setColumnStretch(1, 1);
+    return levels;
+}
 
-    // The member rows.
-    auto* membersBox = new QGroupBox(QStringLiteral("Team Members"), this);
-    membersBox->setObjectName(QStringLiteral("membersBox"));
-    auto* rows = new QGridLayout(membersBox);
-    rows->setVerticalSpacing(1);
-    rows->setHorizontalSpacing(6);
-    rows->addWidget(new QLabel(QStringLiteral("Name"), membersBox), 0, 1);
-    m_groupCaption = new QLabel(QStringLiteral("Group"), membersBox);
-    m_groupCaption->setObjectName(QStringLiteral("groupCaption"));
-    rows->addWidget(m_groupCaption, 0, 2);
-    m_levelCaption = new QLabel(QStringLiteral("Member Level"), membersBox);
-    m_levelCaption->setObjectName(QStringLiteral("levelCaption"));
-    rows->addWidget(m_levelCaption, 0, 4, 1, 3);
-    m_deleteGroup = new QButtonGroup(this);
-    for (int k = 1; k <= MaxMembers; ++k) {
-        Row& row = m_rows[std::size_t(k)];
-        row.letter = new QLabel(QString(MemberLetter(k)), membersBox);
-        row.name = new QLineEdit(membersBox);
-        row.name->setObjectName(QStringLiteral("memberName%1").arg(k));
-        row.group = new QLineEdit(membersBox);
-        row.group->setObjectName(QStringLiteral("memberGroup%1").arg(k));
-        row.group->setMaximumWidth(55);
-        row.remove = new QRadioButton(QStringLiteral("Delete"), membersBox);
-        row.remove->setObjectName(QStringLiteral("memberDelete%1").arg(k));
-        m_deleteGroup->addButton(row.remove, k);
-        row.levels = new QButtonGroup(this);
-        const char* const levelTexts[4] = {"", "Jr", "Int", "Sr"};
-        for (int l = 1; l <= 3; ++l) {
-            auto* b = new QRadioButton(QString::fromLatin1(levelTexts[l]), membersBox);
-            b->setObjectName(QStringLiteral("memberLevel%1_%2").arg(k).arg(l));
-            row.levels->addButton(b, l);
-            row.levelButtons[std::size_t(l)] = b;
-            rows->addWidget(b, k, 3 + l);
-        }
-        rows->addWidget(row.letter, k, 0);
-        rows->addWidget(row.name, k, 1);
-        rows->addWidget(row.group, k, 2);
-        rows->addWidget(row.remove, k, 3);
-    }
-    rows->setColumnStretch(1, 1);
-    rows->setRowStretch(MaxMembers + 1, 1);
-
-    // The lists.
-    m_noDataNotice = new QLabel(QStringLiteral("SORRY - No Kestrow! data found."), this);
-    m_noDataNotice->setObjectName(QStringLiteral("noDataNotice"));
-    m_noDataNotice->hide();
-    m_rightCaption = new QLabel(QStringLiteral("Current Counties / Teams:"), this);
-    m_rightCaption->setObjectName(QStringLiteral("rightCaption"));
-    m_rightList = new QListWidget(this);
-    m_rightList->setObjectName(QStringLiteral("rightList"));
-    m_rightList->viewport()->installEventFilter(this);
-    m_possibleCaption = new QLabel(QStringLiteral("Possible 4-H Team Members..."), this);
-    m_possibleCaption->setObjectName(QStringLiteral("possibleCaption"));
-    m_possibleHeadings = new QWidget(this);
-    m_possibleHeadings->setObjectName(QStringLiteral("possibleHeadings"));
-    auto* headings = new QHBoxLayout(m_possibleHeadings);
-    headings->setContentsMargins(4, 0, 0, 0);
-    headings->addWidget(new QLabel(QStringLiteral("Age"), m_possibleHeadings));
-    headings->addSpacing(12);
-    headings->addWidget(new QLabel(QStringLiteral("Name"), m_possibleHeadings), 1);
-    m_possibleList = new QListWidget(this);
-    m_possibleList->setObjectName(QStringLiteral("possibleMembers"));
-    m_possibleList->setFont(core::ColumnListFont());
-
-    m_save = core::NamedButton(QStringLiteral("Save/Update Team/Individual Record"), QStringLiteral("saveEntry"), this);
-    m_deleteEntry = core::NamedButton(QStringLiteral("Delete Team/Individual Record"), QStringLiteral("deleteEntry"), this);
-    m_deleteMember = core::NamedButton(QStringLiteral("Delete Selected Team Member"), QStringLiteral("deleteMember"), this);
-    m_redisplay = core::NamedButton(QStringLiteral("Re-Display Current Teams"), QStringLiteral("redisplay"), this);
-    m_printButton = core::NamedButton(QStringLiteral("Print Team List"), QStringLiteral("printTeamList"), this);
-    m_exit = core::NamedButton(QStringLiteral("Exit"), QStringLiteral("exit"), this);
-
+// Level selection, entry record and buttons on the left, the member rows in the middle, the
+// lists with their notes on the right.
+void TeamsPanel::layOut(QGroupBox* levels)
+{
     auto* left = new QVBoxLayout;
     left->addWidget(levels);
-    left->addWidget(entryBox);
+    left->addWidget(m_record->box);
     auto* buttons = new QGridLayout;
     buttons->addWidget(m_save, 0, 0, 1, 2);
     buttons->addWidget(m_deleteEntry, 1, 0, 1, 2);
@@ -210,13 +157,7 @@ TeamsPanel::TeamsPanel(core::Program& program, SelectedContest& contest, QWidget
                          this));
     left->addStretch(1);
 
-    auto* right = new QVBoxLayout;
-    right->addWidget(m_noDataNotice);
-    right->addWidget(m_rightCaption);
-    right->addWidget(m_rightList, 2);
-    right->addWidget(m_possibleCaption);
-    right->addWidget(m_possibleHeadings);
-    right->addWidget(m_possibleList, 3);
+    QVBoxLayout* right = m_lists->layout();
     auto* notes = new QVBoxLayout;
     notes->addWidget(note(QStringLiteral("Level buttons place a member of another level on a team. By default a member "
                                          "placed on a senior team is given [Sr], on an intermediate team [Int] and on a "
@@ -231,39 +172,42 @@ TeamsPanel::TeamsPanel(core::Program& program, SelectedContest& contest, QWidget
 
     auto* columns = new QHBoxLayout;
     columns->addLayout(left, 4);
-    columns->addWidget(membersBox, 5);
+    columns->addWidget(m_members->box, 5);
     columns->addLayout(right, 4);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_header);
     layout->addLayout(columns, 1);
+}
 
-    // Entry behaviour.
-    setTabOrder(m_entryNumber, m_county);
-    setTabOrder(m_county, m_teamName);
-    setTabOrder(m_teamName, m_coach);
+// Enter and leaving along the entry boxes and the member rows.
+void TeamsPanel::connectEntryBoxes()
+{
+    setTabOrder(m_record->entryNumber, m_record->county);
+    setTabOrder(m_record->county, m_record->teamName);
+    setTabOrder(m_record->teamName, m_record->coach);
     core::EnterMovesFocus::install(this);
-    core::EnterMovesFocus::setNext(m_entryNumber, [this] { return m_county; });
+    core::EnterMovesFocus::setNext(m_record->entryNumber, [this] { return m_record->county; });
     // The team name is required too: Enter reaches it before the members.
-    core::EnterMovesFocus::setNext(m_county, [this] { return m_teamName; });
-    core::EnterMovesFocus::setNext(m_coach, [this] { return m_rows[1].name; });
-    core::OnEntering(m_entryNumber, [this] { setSaveEnabled(false); });
+    core::EnterMovesFocus::setNext(m_record->county, [this] { return m_record->teamName; });
+    core::EnterMovesFocus::setNext(m_record->coach, [this] { return m_members->row(1).name; });
+    core::OnEntering(m_record->entryNumber, [this] { setSaveEnabled(false); });
     // A county is all Save waited for after "A County name is required!": it opens as soon as
     // the box holds one, not only once a member name box is entered.
-    core::OnEntering(m_county, [this] {
-        if (m_county->text().isEmpty())
+    core::OnEntering(m_record->county, [this] {
+        if (m_record->county->text().isEmpty())
             setSaveEnabled(false);
     });
-    connect(m_county, &QLineEdit::textChanged, this, [this](const QString& text) {
+    connect(m_record->county, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (m_level && !text.isEmpty())
             setSaveEnabled(true);
     });
-    core::LeaveCheck::attach(m_entryNumber, {}, [this](const QString& text) { entryNumberLeft(text, true); });
+    core::LeaveCheck::attach(m_record->entryNumber, {}, [this](const QString& text) { entryNumberLeft(text, true); });
     for (int k = 1; k <= MaxMembers; ++k) {
-        Row& row = m_rows[std::size_t(k)];
+        TeamMemberRows::Row& row = m_members->row(k);
         core::EnterMovesFocus::setNext(row.name, [this, k] { return nameBoxAfter(k); });
         core::EnterMovesFocus::setNext(row.group, [this, k] {
-            return k < members() && !m_rows[std::size_t(k + 1)].group->isHidden()
-                       ? static_cast<QWidget*>(m_rows[std::size_t(k + 1)].group)
+            return k < members() && !m_members->row(k + 1).group->isHidden()
+                       ? static_cast<QWidget*>(m_members->row(k + 1).group)
                        : static_cast<QWidget*>(m_save);
         });
         core::OnEntering(row.name, [this] { setSaveEnabled(true); });
@@ -273,26 +217,6 @@ TeamsPanel::TeamsPanel(core::Program& program, SelectedContest& contest, QWidget
         });
         core::LeaveCheck::attach(row.group, {}, [this, k](const QString& text) { groupLeft(k, text); });
     }
-    connect(m_levelGroup, &QButtonGroup::idClicked, this, &TeamsPanel::chooseLevel);
-    connect(m_deleteGroup, &QButtonGroup::idClicked, this, &TeamsPanel::selectRowForDeletion);
-    connect(m_rightList, &QListWidget::itemClicked, this, &TeamsPanel::rightLineClicked);
-    connect(m_possibleList, &QListWidget::itemClicked, this, &TeamsPanel::possibleMemberClicked);
-    connect(m_save, &QPushButton::clicked, this, [this] { save(false); });
-    connect(m_deleteEntry, &QPushButton::clicked, this, &TeamsPanel::deleteEntry);
-    connect(m_deleteMember, &QPushButton::clicked, this, &TeamsPanel::deleteMember);
-    connect(m_redisplay, &QPushButton::clicked, this, [this] {
-        if (m_level)
-            chooseLevel(m_level);
-    });
-    connect(m_printButton, &QPushButton::clicked, this, [this] {
-        if (m_print)
-            m_print();
-    });
-    connect(m_exit, &QPushButton::clicked, this, [this] {
-        if (leave())
-            emit exitRequested();
-    });
-    open();
 }
 
 void TeamsPanel::setPrintTeamList(std::function<void()> print)
@@ -313,7 +237,7 @@ bool TeamsPanel::supportData() const
 
 QString TeamsPanel::teamKey() const
 {
-    return m_teamKey->text();
+    return m_record->teamKey->text();
 }
 
 QString TeamsPanel::entryNumberOfKey() const
@@ -334,33 +258,25 @@ void TeamsPanel::open()
     m_header->setText(QStringLiteral("Contest:  ") + m_contest.key + QStringLiteral("   ") + m_contest.title);
     m_level = 0;
     core::UncheckAll(m_levelGroup);
-    m_teamKey->setText(m_contest.key);
-    m_membersPerTeam->setText(QString::number(members()));
+    m_record->teamKey->setText(m_contest.key);
+    m_record->membersPerTeam->setText(QString::number(members()));
     emptyEntryBoxes();
-    m_entryNumber->clear();
-    m_rightList->clear();
+    m_record->entryNumber->clear();
+    m_lists->rightList->clear();
     m_rightMode = RightMode::Entries;
-    m_rightCaption->setText(QStringLiteral("Current Counties / Teams:"));
-    m_possibleList->clear();
-    showPossibleMembers(false);
-    for (int k = 1; k <= MaxMembers; ++k) {
-        const Row& row = m_rows[std::size_t(k)];
-        for (QWidget* w : {static_cast<QWidget*>(row.letter), static_cast<QWidget*>(row.name),
-                           static_cast<QWidget*>(row.group), static_cast<QWidget*>(row.remove)})
-            w->hide();
-        for (int l = 1; l <= 3; ++l)
-            row.levelButtons[std::size_t(l)]->hide();
-    }
+    m_lists->rightCaption->setText(QStringLiteral("Current Counties / Teams:"));
+    m_lists->possibleList->clear();
+    m_lists->showPossible(false);
+    // No rows before a level is chosen; the group caption tells whether groups are assigned.
+    m_members->show(0, m_contest.setup.assignedGroups > 0, false);
     emptyRows();
-    m_groupCaption->setVisible(m_contest.setup.assignedGroups > 0);
-    m_levelCaption->hide();
-    m_rightCaption->setVisible(supportData());
-    m_rightList->setVisible(supportData());
-    m_noDataNotice->hide();
+    m_lists->rightCaption->setVisible(supportData());
+    m_lists->rightList->setVisible(supportData());
+    m_lists->noDataNotice->hide();
     m_noDataNoticeShown = false;
     // Nothing to number before a level is chosen.
-    m_entryNumber->setEnabled(false);
-    m_county->setEnabled(false);
+    m_record->entryNumber->setEnabled(false);
+    m_record->county->setEnabled(false);
     setSaveEnabled(false);
     m_deleteEntry->setEnabled(false);
     m_deleteMember->setEnabled(false);
@@ -389,64 +305,25 @@ void TeamsPanel::refreshCounts()
 void TeamsPanel::emptyEntryBoxes()
 {
     core::LeaveCheck::Pause pause;
-    m_county->clear();
-    m_teamName->clear();
-    m_coach->clear();
+    m_record->county->clear();
+    m_record->teamName->clear();
+    m_record->coach->clear();
     m_loadedKey.clear();
 }
 
 void TeamsPanel::emptyRows()
 {
     core::LeaveCheck::Pause pause;
-    for (int k = 1; k <= MaxMembers; ++k) {
-        Row& row = m_rows[std::size_t(k)];
-        row.name->clear();
-        row.group->clear();
-        core::UncheckAll(row.levels);
-    }
+    m_members->empty();
     clearDeleteButtons();
     m_currentRow = 1;
-}
-
-void TeamsPanel::showRows()
-{
-    const int m = members();
-    const bool adult = m_level == AdultLevel;
-    const bool groups = m_contest.setup.assignedGroups >= 1;
-    for (int k = 1; k <= MaxMembers; ++k) {
-        const Row& row = m_rows[std::size_t(k)];
-        const bool shown = k <= m;
-        row.letter->setVisible(shown);
-        row.name->setVisible(shown);
-        row.remove->setVisible(shown);
-        row.group->setVisible(shown && groups);
-        for (int l = 1; l <= 3; ++l)
-            row.levelButtons[std::size_t(l)]->setVisible(shown && !adult);
-    }
-    m_groupCaption->setVisible(groups);
-    m_levelCaption->setVisible(!adult && m > 0);
-}
-
-void TeamsPanel::setRowLevel(int k, int level)
-{
-    Row& row = m_rows[std::size_t(k)];
-    if (level >= 1 && level <= 3)
-        row.levelButtons[std::size_t(level)]->setChecked(true);
-    else
-        core::UncheckAll(row.levels);
 }
 
 void TeamsPanel::giveTypedMemberLevel(int k)
 {
     // A typed member gets the team's level as a picked one does, unless one is chosen.
-    if (!m_rows[std::size_t(k)].name->text().isEmpty() && rowLevel(k) == 0)
-        setRowLevel(k, DefaultMemberLevel(m_level));
-}
-
-int TeamsPanel::rowLevel(int k) const
-{
-    const int id = m_rows[std::size_t(k)].levels->checkedId();
-    return id >= 1 && id <= 3 ? id : 0;
+    if (!m_members->row(k).name->text().isEmpty() && m_members->level(k) == 0)
+        m_members->setLevel(k, DefaultMemberLevel(m_level));
 }
 
 void TeamsPanel::chooseLevel(int level)
@@ -458,35 +335,35 @@ void TeamsPanel::chooseLevel(int level)
     m_pendingGroupRow = 0;
     m_level = level;
     m_levelButtons[std::size_t(level)]->setChecked(true);
-    m_teamKey->setText(m_contest.key + LevelCode(level));
-    m_entryNumber->setEnabled(true);
-    m_county->setEnabled(true);
-    m_entryNumber->clear();
+    m_record->teamKey->setText(m_contest.key + LevelCode(level));
+    m_record->entryNumber->setEnabled(true);
+    m_record->county->setEnabled(true);
+    m_record->entryNumber->clear();
     emptyEntryBoxes();
     setSaveEnabled(false);
     m_deleteEntry->setEnabled(false);
     m_deleteMember->setEnabled(false);
-    m_membersPerTeam->setText(QString::number(members()));
+    m_record->membersPerTeam->setText(QString::number(members()));
     emptyRows();
-    showRows();
-    m_possibleList->clear();
-    showPossibleMembers(false);
+    m_members->show(members(), m_contest.setup.assignedGroups >= 1, m_level != AdultLevel);
+    m_lists->possibleList->clear();
+    m_lists->showPossible(false);
     fillEntries();
     refreshCounts();
     m_usedGroups = ReadUsedGroups(m_program.data(), m_contest.key, LevelCode(level));
     proposeEntryNumber();
-    m_entryNumber->setFocus(Qt::OtherFocusReason);
+    m_record->entryNumber->setFocus(Qt::OtherFocusReason);
 }
 
 void TeamsPanel::fillEntries()
 {
     m_rightMode = RightMode::Entries;
-    m_rightCaption->setText(QStringLiteral("Current Counties / Teams..."));
-    m_rightList->clear();
-    m_rightList->addItems(EntryLines(m_program.data(), m_contest.key, LevelCode(m_level)));
+    m_lists->rightCaption->setText(QStringLiteral("Current Counties / Teams..."));
+    m_lists->rightList->clear();
+    m_lists->rightList->addItems(EntryLines(m_program.data(), m_contest.key, LevelCode(m_level)));
     // The saved entries are listed with or without support data, so they can be picked again.
-    m_rightCaption->show();
-    m_rightList->show();
+    m_lists->rightCaption->show();
+    m_lists->rightList->show();
 }
 
 void TeamsPanel::proposeEntryNumber()
@@ -494,7 +371,7 @@ void TeamsPanel::proposeEntryNumber()
     core::LeaveCheck::Pause pause;
     const QString number = ProposeEntryNumber(m_program.data(), m_contest.key, m_level,
                                               m_contest.setup.levelCounts[std::size_t(m_level)]);
-    m_entryNumber->setText(number);
+    m_record->entryNumber->setText(number);
     m_proposalShown = !number.isEmpty();
 }
 
@@ -509,22 +386,22 @@ void TeamsPanel::entryNumberLeft(const QString& text, bool byUser)
     if (!core::IsAllDigits(text)) {
         numberRefused();
         Dialogs::beepOnce();
-        m_entryNumber->setFocus(Qt::OtherFocusReason);
+        m_record->entryNumber->setFocus(Qt::OtherFocusReason);
         return;
     }
     if (ExceedsSetup(core::ToIntOrZero(text), m_contest.setup.levelCounts[std::size_t(m_level)])) {
         numberRefused();
-        core::RefuseEntry(m_entryNumber, QStringLiteral("Team number exceeds contest setup value."));
+        core::RefuseEntry(m_record->entryNumber, QStringLiteral("Team number exceeds contest setup value."));
         return;
     }
     // Results and score cards find an entry by its level's numbers only.
     if (!IsEntryNumberOfLevel(text, m_level)) {
         numberRefused();
-        core::RefuseEntry(m_entryNumber, levelRangeMessage(m_level));
+        core::RefuseEntry(m_record->entryNumber, levelRangeMessage(m_level));
         return;
     }
     const QString key = TeamKey(m_contest.key, LevelCode(m_level), PadEntryNumber(text));
-    m_teamKey->setText(key);
+    m_record->teamKey->setText(key);
     if (key.size() == TeamKeyLength && m_program.data().FindRecord(core::Team, key)) {
         loadEntry(key, false);
     } else if (!m_loadedKey.isEmpty()) {
@@ -540,7 +417,7 @@ void TeamsPanel::numberRefused()
 {
     // The key of the entry shown before must not take what Save writes next.
     core::LeaveCheck::Pause pause;
-    m_teamKey->setText(m_contest.key + LevelCode(m_level));
+    m_record->teamKey->setText(m_contest.key + LevelCode(m_level));
     setSaveEnabled(false);
     if (!m_loadedKey.isEmpty()) {
         emptyEntryBoxes();
@@ -554,21 +431,21 @@ void TeamsPanel::showCounties(bool byUser)
 {
     if (!supportData()) {
         // No counties to offer: the entries stay listed, and the notice comes once per opening.
-        showPossibleMembers(false);
+        m_lists->showPossible(false);
         if (byUser && !m_noDataNoticeShown)
             Dialogs::beepOnce();
         m_noDataNoticeShown = m_noDataNoticeShown || byUser;
-        m_noDataNotice->setVisible(m_noDataNoticeShown);
+        m_lists->noDataNotice->setVisible(m_noDataNoticeShown);
         // The county is typed by hand and required: it comes before the team name.
-        (m_county->text().isEmpty() ? m_county : m_teamName)->setFocus(Qt::OtherFocusReason);
+        (m_record->county->text().isEmpty() ? m_record->county : m_record->teamName)->setFocus(Qt::OtherFocusReason);
         return;
     }
     m_rightMode = RightMode::Counties;
-    m_rightList->clear();
-    m_rightCaption->setText(QStringLiteral("Counties..."));
-    m_rightCaption->show();
-    m_rightList->show();
-    m_rightList->addItems(EntryCountyLines(m_program.data(), true));
+    m_lists->rightList->clear();
+    m_lists->rightCaption->setText(QStringLiteral("Counties..."));
+    m_lists->rightCaption->show();
+    m_lists->rightList->show();
+    m_lists->rightList->addItems(EntryCountyLines(m_program.data(), true));
 }
 
 void TeamsPanel::rightLineClicked(QListWidgetItem* item)
@@ -579,11 +456,11 @@ void TeamsPanel::rightLineClicked(QListWidgetItem* item)
     if (m_rightMode == RightMode::Counties) {
         {
             core::LeaveCheck::Pause pause;
-            m_county->setText(line);
-            m_teamName->setText(line.mid(core::CountyCodeLength + 1));
+            m_record->county->setText(line);
+            m_record->teamName->setText(line.mid(core::CountyCodeLength + 1));
         }
         fillPossibleMembers(line.left(core::CountyCodeLength));
-        m_teamName->setFocus(Qt::OtherFocusReason);
+        m_record->teamName->setFocus(Qt::OtherFocusReason);
         return;
     }
     const QString key = line.left(TeamKeyLength);
@@ -601,21 +478,21 @@ void TeamsPanel::loadEntry(const QString& key, bool withNumber)
     if (!ReadEntry(m_program.data(), key, entry))
         return;
     core::LeaveCheck::Pause pause;
-    m_teamKey->setText(key);
+    m_record->teamKey->setText(key);
     // A number field blanked by an earlier save is taken from the key, so saving repairs it.
     if (withNumber)
-        m_entryNumber->setText(entry.entryNumber.isEmpty() ? key.mid(ContestKeyLength + 2) : entry.entryNumber);
+        m_record->entryNumber->setText(entry.entryNumber.isEmpty() ? key.mid(ContestKeyLength + 2) : entry.entryNumber);
     m_proposalShown = false;
-    m_county->setText(entry.county);
-    m_teamName->setText(entry.teamName);
-    m_coach->setText(entry.coach);
+    m_record->county->setText(entry.county);
+    m_record->teamName->setText(entry.teamName);
+    m_record->coach->setText(entry.coach);
     m_levelButtons[std::size_t(m_level)]->setChecked(true);
     emptyRows();
     for (int k = 1; k <= members(); ++k) {
-        Row& row = m_rows[std::size_t(k)];
+        TeamMemberRows::Row& row = m_members->row(k);
         row.name->setText(entry.names[std::size_t(k)]);
         row.group->setText(AssignedGroupCode(entry.groups[std::size_t(k)]));
-        setRowLevel(k, entry.levels[std::size_t(k)]);
+        m_members->setLevel(k, entry.levels[std::size_t(k)]);
     }
     m_loadedKey = key;
     m_deleteEntry->setEnabled(true);
@@ -623,24 +500,17 @@ void TeamsPanel::loadEntry(const QString& key, bool withNumber)
         fillPossibleMembers(entry.county.left(core::CountyCodeLength));
 }
 
-void TeamsPanel::showPossibleMembers(bool shown)
-{
-    m_possibleCaption->setVisible(shown);
-    m_possibleHeadings->setVisible(shown);
-    m_possibleList->setVisible(shown);
-}
-
 void TeamsPanel::fillPossibleMembers(const QString& county)
 {
-    m_possibleList->clear();
+    m_lists->possibleList->clear();
     if (!supportData()) {
-        showPossibleMembers(false);
+        m_lists->showPossible(false);
         return;
     }
     const QStringList lines =
         core::PeopleLines(m_program.data(), m_level == AdultLevel ? core::Slid : core::Smid, county);
-    m_possibleList->addItems(lines);
-    showPossibleMembers(!lines.isEmpty());
+    m_lists->possibleList->addItems(lines);
+    m_lists->showPossible(!lines.isEmpty());
 }
 
 void TeamsPanel::possibleMemberClicked(QListWidgetItem* item)
@@ -650,7 +520,7 @@ void TeamsPanel::possibleMemberClicked(QListWidgetItem* item)
     const int m = members();
     bool full = true;
     for (int k = 1; k <= m; ++k)
-        full = full && !m_rows[std::size_t(k)].name->text().isEmpty();
+        full = full && !m_members->row(k).name->text().isEmpty();
     if (full) {
         Dialogs::refuse(QStringLiteral("This team is completely filled.  To enter a new member you must first delete a "
                                        "current team member."));
@@ -659,21 +529,21 @@ void TeamsPanel::possibleMemberClicked(QListWidgetItem* item)
     const QString name = m_level == AdultLevel ? item->text() : item->text().mid(4);
     const int row = std::clamp(m_currentRow, 1, m);
     for (int k = 1; k < row; ++k)
-        if (m_rows[std::size_t(k)].name->text() == name) {
+        if (m_members->row(k).name->text() == name) {
             Dialogs::refuse(QStringLiteral("Selected Member is already on this team."));
-            m_possibleList->clearSelection();
+            m_lists->possibleList->clearSelection();
             return;
         }
     {
         core::LeaveCheck::Pause pause;
-        m_rows[std::size_t(row)].name->setText(name);
-        setRowLevel(row, DefaultMemberLevel(m_level));
+        m_members->row(row).name->setText(name);
+        m_members->setLevel(row, DefaultMemberLevel(m_level));
     }
     setSaveEnabled(true);
-    m_possibleList->clearSelection();
-    if (row < m && !m_rows[std::size_t(row + 1)].name->isHidden()) {
+    m_lists->possibleList->clearSelection();
+    if (row < m && !m_members->row(row + 1).name->isHidden()) {
         m_currentRow = row + 1;
-        m_rows[std::size_t(row + 1)].name->setFocus(Qt::OtherFocusReason);
+        m_members->row(row + 1).name->setFocus(Qt::OtherFocusReason);
     } else {
         m_save->setFocus(Qt::OtherFocusReason);
     }
@@ -683,7 +553,7 @@ void TeamsPanel::groupLeft(int k, const QString& text)
 {
     if (text.isEmpty())
         return;
-    QLineEdit* box = m_rows[std::size_t(k)].group;
+    QLineEdit* box = m_members->row(k).group;
     const QString code = core::UpperCaseAscii(text);
     {
         core::LeaveCheck::Pause pause;
@@ -745,8 +615,8 @@ void TeamsPanel::storePendingGroup(bool moveFocus)
     setSaveEnabled(true);
     if (!moveFocus)
         return;
-    if (k < members() && !m_rows[std::size_t(k + 1)].group->isHidden())
-        m_rows[std::size_t(k + 1)].group->setFocus(Qt::OtherFocusReason);
+    if (k < members() && !m_members->row(k + 1).group->isHidden())
+        m_members->row(k + 1).group->setFocus(Qt::OtherFocusReason);
     else
         m_save->setFocus(Qt::OtherFocusReason);
 }
@@ -761,16 +631,16 @@ bool TeamsPanel::save(bool leaving)
     const int m = members();
     // A name still being typed (the screen left by the menu) is taken as if its box were left.
     for (int k = 1; k <= m; ++k)
-        if (m_rows[std::size_t(k)].name->hasFocus())
+        if (m_members->row(k).name->hasFocus())
             giveTypedMemberLevel(k);
     Entry entry;
-    entry.entryNumber = m_entryNumber->text();
-    entry.county = m_county->text();
-    entry.teamName = m_teamName->text();
-    entry.coach = m_coach->text();
+    entry.entryNumber = m_record->entryNumber->text();
+    entry.county = m_record->county->text();
+    entry.teamName = m_record->teamName->text();
+    entry.coach = m_record->coach->text();
     for (int k = 1; k <= m; ++k) {
-        entry.names[std::size_t(k)] = m_rows[std::size_t(k)].name->text();
-        entry.levels[std::size_t(k)] = rowLevel(k);
+        entry.names[std::size_t(k)] = m_members->row(k).name->text();
+        entry.levels[std::size_t(k)] = m_members->level(k);
     }
     // Only the number the key was built from is written: never an emptied or refused one.
     const bool numbered = teamKey().size() == TeamKeyLength && !entry.entryNumber.isEmpty() &&
@@ -792,7 +662,7 @@ bool TeamsPanel::save(bool leaving)
         core::LeaveCheck::Pause pause;
         emptyEntryBoxes();
         emptyRows();
-        m_possibleList->clear();
+        m_lists->possibleList->clear();
         setSaveEnabled(false);
         m_deleteEntry->setEnabled(false);
         m_deleteMember->setEnabled(false);
@@ -800,32 +670,32 @@ bool TeamsPanel::save(bool leaving)
         refreshCounts();
         m_usedGroups = ReadUsedGroups(data, m_contest.key, LevelCode(m_level));
         proposeEntryNumber();
-        m_teamKey->setText(m_contest.key + LevelCode(m_level));
+        m_record->teamKey->setText(m_contest.key + LevelCode(m_level));
     }
     if (!m_contest.presence.teams) {
         m_contest.presence.teams = true;
         emit contestChanged();
     }
     if (!leaving) {
-        m_entryNumber->setFocus(Qt::OtherFocusReason);
+        m_record->entryNumber->setFocus(Qt::OtherFocusReason);
         // Taken as if its box were left; the focus moving on must not take it a second time.
         core::LeaveCheck::Pause pause;
-        entryNumberLeft(m_entryNumber->text(), false);
+        entryNumberLeft(m_record->entryNumber->text(), false);
     }
-    showPossibleMembers(false);
+    m_lists->showPossible(false);
     return true;
 }
 
 void TeamsPanel::clearDeleteButtons()
 {
-    core::UncheckAll(m_deleteGroup);
+    m_members->clearDeleteButtons();
     m_selectedRow = 0;
 }
 
 void TeamsPanel::selectRowForDeletion(int k)
 {
     m_selectedRow = k;
-    m_deleteMember->setEnabled(!m_rows[std::size_t(k)].name->text().isEmpty());
+    m_deleteMember->setEnabled(!m_members->row(k).name->text().isEmpty());
 }
 
 void TeamsPanel::deleteMember()
@@ -833,7 +703,7 @@ void TeamsPanel::deleteMember()
     const int k = m_selectedRow;
     if (k < 1 || k > MaxMembers)
         return;
-    if (m_teamName->text().isEmpty()) {
+    if (m_record->teamName->text().isEmpty()) {
         Dialogs::refuse(QStringLiteral("A Team name is required!"));
         return;
     }
@@ -842,8 +712,8 @@ void TeamsPanel::deleteMember()
         return;
     {
         core::LeaveCheck::Pause pause;
-        m_rows[std::size_t(k)].name->clear();
-        core::UncheckAll(m_rows[std::size_t(k)].levels);
+        m_members->row(k).name->clear();
+        core::UncheckAll(m_members->row(k).levels);
     }
     if (teamKey().size() == TeamKeyLength)
         DeleteEntryScores(m_program.data(), m_contest.key, LevelCode(m_level), entryNumberOfKey(), k);
@@ -869,10 +739,10 @@ void TeamsPanel::deleteEntry()
     fillEntries();
     emptyRows();
     emptyEntryBoxes();
-    m_entryNumber->clear();
-    m_teamKey->clear();
-    m_possibleList->clear();
-    showPossibleMembers(false);
+    m_record->entryNumber->clear();
+    m_record->teamKey->clear();
+    m_lists->possibleList->clear();
+    m_lists->showPossible(false);
     setSaveEnabled(false);
     m_deleteEntry->setEnabled(false);
     m_deleteMember->setEnabled(false);
@@ -882,16 +752,16 @@ void TeamsPanel::deleteEntry()
 
 QWidget* TeamsPanel::nameBoxAfter(int k) const
 {
-    if (k < members() && !m_rows[std::size_t(k + 1)].name->isHidden())
-        return m_rows[std::size_t(k + 1)].name;
+    if (k < members() && !m_members->row(k + 1).name->isHidden())
+        return m_members->row(k + 1).name;
     return m_save;
 }
 
 QWidget* TeamsPanel::firstEmptyNameBox() const
 {
     for (int k = 1; k <= members(); ++k)
-        if (m_rows[std::size_t(k)].name->text().isEmpty() && !m_rows[std::size_t(k)].name->isHidden())
-            return m_rows[std::size_t(k)].name;
+        if (m_members->row(k).name->text().isEmpty() && !m_members->row(k).name->isHidden())
+            return m_members->row(k).name;
     return nullptr;
 }
 
@@ -899,11 +769,11 @@ bool TeamsPanel::eventFilter(QObject* watched, QEvent* event)
 {
     // Pointing at the entries list drops the proposed number, so that leaving its box for the
     // list does not take the proposal.
-    if (watched == m_rightList->viewport() && event->type() == QEvent::Enter && m_rightMode == RightMode::Entries &&
+    if (watched == m_lists->rightList->viewport() && event->type() == QEvent::Enter && m_rightMode == RightMode::Entries &&
         m_proposalShown) {
         core::LeaveCheck::Pause pause;
-        m_entryNumber->clear();
-        m_teamKey->setText(m_contest.key + LevelCode(m_level));
+        m_record->entryNumber->clear();
+        m_record->teamKey->setText(m_contest.key + LevelCode(m_level));
         m_proposalShown = false;
     }
     return QWidget::eventFilter(watched, event);

@@ -7,8 +7,10 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class QButtonGroup;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -23,6 +25,10 @@ class Program;
 
 namespace judging {
 
+class TeamEntryRecord;
+class TeamMemberRows;
+class TeamSupportLists;
+
 // The teams and individuals screen: entries of every level with their members, each member
 // with a level button and an assigned group.
 class TeamsPanel : public QWidget
@@ -33,6 +39,7 @@ public:
     static constexpr int GroupStoreDelayMs = 300;
 
     TeamsPanel(core::Program& program, SelectedContest& contest, QWidget* parent = nullptr);
+    ~TeamsPanel() override;
 
     // Opening the screen: no level chosen, nothing shown.
     void open();
@@ -57,27 +64,19 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct Row
-    {
-        QLabel* letter = nullptr;
-        QLineEdit* name = nullptr;
-        QLineEdit* group = nullptr;
-        QRadioButton* remove = nullptr;
-        QButtonGroup* levels = nullptr;
-        std::array<QRadioButton*, 4> levelButtons{}; // 1 Jr, 2 Int, 3 Sr
-    };
     enum class RightMode { Entries, Counties };
+
+    QGroupBox* buildLevelBox();
+    void layOut(QGroupBox* levels);
+    void connectEntryBoxes();
 
     int members() const;
     bool supportData() const;
     QString teamKey() const;
     QString entryNumberOfKey() const;
     void chooseLevel(int level);
-    void showRows();
     void emptyRows();
     void emptyEntryBoxes();
-    void setRowLevel(int k, int level);
-    int rowLevel(int k) const;
     void giveTypedMemberLevel(int k);
     void refreshCounts();
     void fillEntries();
@@ -88,7 +87,6 @@ private:
     void rightLineClicked(QListWidgetItem* item);
     void loadEntry(const QString& key, bool withNumber);
     void fillPossibleMembers(const QString& county);
-    void showPossibleMembers(bool shown);
     void possibleMemberClicked(QListWidgetItem* item);
     void groupLeft(int k, const QString& text);
     void storePendingGroup(bool moveFocus);
@@ -120,22 +118,9 @@ private:
     std::array<QRadioButton*, LevelCount + 1> m_levelButtons{};
     std::array<QLabel*, LevelCount + 1> m_countLabels{};
     QButtonGroup* m_levelGroup;
-    QLineEdit* m_entryNumber;
-    QLineEdit* m_county;
-    QLineEdit* m_teamName;
-    QLineEdit* m_coach;
-    QLineEdit* m_teamKey;
-    QLineEdit* m_membersPerTeam;
-    QLabel* m_groupCaption;
-    QLabel* m_levelCaption;
-    std::array<Row, MaxMembers + 1> m_rows{};
-    QButtonGroup* m_deleteGroup;
-    QLabel* m_noDataNotice;
-    QLabel* m_rightCaption;
-    QListWidget* m_rightList;
-    QLabel* m_possibleCaption;
-    QWidget* m_possibleHeadings;
-    QListWidget* m_possibleList;
+    std::unique_ptr<TeamEntryRecord> m_record;
+    std::unique_ptr<TeamMemberRows> m_members;
+    std::unique_ptr<TeamSupportLists> m_lists;
     QPushButton* m_save;
     QPushButton* m_deleteEntry;
     QPushButton* m_deleteMember;

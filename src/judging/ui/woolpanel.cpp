@@ -38,44 +38,34 @@ const QString blackBox = QStringLiteral("background: black; color: black;");
 } // namespace
 
 WoolPanel::WoolPanel(core::Program& program, SelectedContest& contest, int classType, QWidget* parent)
-    : QWidget(parent), m_program(program), m_contest(contest), m_type(classType),
-      m_header(this, true, QStringLiteral("Score:"))
+    : SpecialScoringPanel(program, contest, {QStringLiteral("title"), true, QStringLiteral("Score:")}, parent),
+      m_type(classType)
 {
-    m_title = core::PanelHeading(titleFor(OfficialMode), this);
-    m_title->setObjectName(QStringLiteral("title"));
-
-    QHBoxLayout* top = m_header.layout();
+    m_title->setText(titleFor(OfficialMode));
 
     QWidget* grid = m_type == CollegiateWoolClass ? buildCollegiate() : buildFourH();
 
-    auto* buttons = new QHBoxLayout;
+    QPushButton* defaults = nullptr;
     if (m_type == CollegiateWoolClass) {
-        m_default = core::NamedButton(QStringLiteral("Default"), QStringLiteral("default"), this);
-        buttons->addWidget(m_default);
-        connect(m_default, &QPushButton::clicked, this, &WoolPanel::defaults);
+        defaults = core::NamedButton(QStringLiteral("Default"), QStringLiteral("default"), this);
+        connect(defaults, &QPushButton::clicked, this, &WoolPanel::defaults);
     }
-    m_clear = core::NamedButton(QStringLiteral("Clear"), QStringLiteral("clear"), this);
-    m_save = core::NamedButton(QStringLiteral("Save"), QStringLiteral("saveOfficial"), this);
-    m_return = core::NamedButton(QStringLiteral("Return"), QStringLiteral("return"), this);
-    m_scoreButton = core::NamedButton(QStringLiteral("Score"), QStringLiteral("score"), this);
-    m_cancel = core::NamedButton(QStringLiteral("Cancel Scoring"), QStringLiteral("cancelScoring"), this);
-    m_print = core::NamedButton(QStringLiteral("Save / View / Print"), QStringLiteral("print"), this);
-    for (QPushButton* b : {m_clear, m_save, m_return, m_scoreButton, m_cancel, m_print}) buttons->addWidget(b);
-    buttons->addStretch(1);
+    QPushButton* clear = core::NamedButton(QStringLiteral("Clear"), QStringLiteral("clear"), this);
+    QPushButton* save = frameButton(SaveButton, QStringLiteral("Save"), QStringLiteral("saveOfficial"));
+    QPushButton* back = frameButton(ReturnButton, QStringLiteral("Return"), QStringLiteral("return"));
+    QPushButton* score = frameButton(ScoreButton, QStringLiteral("Score"), QStringLiteral("score"));
+    QPushButton* cancel = frameButton(CancelButton, QStringLiteral("Cancel Scoring"), QStringLiteral("cancelScoring"));
+    QPushButton* print = frameButton(PrintButton, QStringLiteral("Save / View / Print"), QStringLiteral("print"));
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_title);
-    layout->addLayout(top);
+    QVBoxLayout* layout = startLayout();
     layout->addWidget(grid, 1);
-    layout->addLayout(buttons);
+    if (defaults)
+        addButtonRow(layout, {defaults, clear, save, back, score, cancel, print});
+    else
+        addButtonRow(layout, {clear, save, back, score, cancel, print});
 
     core::EnterMovesFocus::install(this);
-    connect(m_clear, &QPushButton::clicked, this, &WoolPanel::clearGrid);
-    connect(m_save, &QPushButton::clicked, this, &WoolPanel::saveOfficial);
-    connect(m_return, &QPushButton::clicked, this, &WoolPanel::returnClicked);
-    connect(m_scoreButton, &QPushButton::clicked, this, &WoolPanel::runScore);
-    connect(m_cancel, &QPushButton::clicked, this, &WoolPanel::cancelScoring);
-    connect(m_print, &QPushButton::clicked, this, &WoolPanel::printSheet);
+    connect(clear, &QPushButton::clicked, this, &WoolPanel::clearGrid);
 }
 
 QPushButton* WoolPanel::choiceBox(QWidget* parent, int fleece, int column, int choice)
@@ -218,21 +208,10 @@ QString WoolPanel::noOfficialsMessage()
                           "Classes screen before scoring its contestants; nothing was stored.");
 }
 
-void WoolPanel::setUp(Mode mode)
+void WoolPanel::prepareGrid(Mode mode)
 {
-    m_mode = mode;
     const bool official = mode == OfficialMode;
-    m_title->setText(titleFor(mode));
-    m_header.show(m_classKey, !official);
-    m_save->setEnabled(official);
-    m_return->setEnabled(official);
-    m_scoreButton->setEnabled(!official);
-    m_cancel->setEnabled(!official);
-    m_cancel->setVisible(!(official && m_type == CollegiateWoolClass));
-    m_score = 0;
-    m_header.name->clear();
-    m_header.number->clear();
-    m_header.score->setText(QStringLiteral("0"));
+    button(CancelButton)->setVisible(!(official && m_type == CollegiateWoolClass));
     if (m_type != WoolClass) return;
     for (int f = 0; f < FHFleeces; ++f) {
         for (QLineEdit* b : {m_gradeScore[std::size_t(f)], m_lengthScore[std::size_t(f)], m_yieldScore[std::size_t(f)],
@@ -270,39 +249,25 @@ void WoolPanel::showOfficials()
     }
 }
 
-void WoolPanel::openOfficial(const QString& classKey)
+void WoolPanel::fillOfficials()
 {
-    core::LeaveCheck::Pause pause;
-    m_classKey = classKey;
-    m_scoreKey.clear();
-    m_officials = LoadIdentOfficials(m_program.data(), classKey, m_type);
-    setUp(OfficialMode);
+    m_officials = LoadIdentOfficials(m_program.data(), m_classKey, m_type);
     clearGrid();
     showOfficials();
     (m_type == WoolClass ? m_officialYield[0] : m_yield[0])->setFocus();
 }
 
-bool WoolPanel::openContestant(const QString& scoreKey, const QString& name)
+bool WoolPanel::takeOfficials(const QString& classKey)
 {
-    const QString classKey = scoreKey.left(ClassKeyLength);
-    const IdentOfficials officials = LoadIdentOfficials(m_program.data(), classKey, m_type);
-    // Without official answers every fleece would be scored against nothing.
-    if (!officials.hasAnswers()) {
-        Dialogs::information(noOfficialsMessage());
-        return false;
-    }
-    core::LeaveCheck::Pause pause;
-    m_classKey = classKey;
-    m_scoreKey = scoreKey;
-    m_officials = officials;
-    setUp(ContestantMode);
+    return takeIdentOfficials(classKey, m_type, m_officials, noOfficialsMessage());
+}
+
+void WoolPanel::showContestant()
+{
     clearGrid();
-    m_header.name->setText(name);
-    m_header.number->setText(scoreKey.mid(ClassKeyLength + 2, 4));
     if (m_type == WoolClass)
         for (int f = 0; f < FHFleeces; ++f) m_officialYield[std::size_t(f)]->setText(m_officials.values[std::size_t(f)][FHYield]);
-    (m_type == WoolClass ? static_cast<QWidget*>(m_yield[0]) : m_scoreButton)->setFocus();
-    return true;
+    (m_type == WoolClass ? static_cast<QWidget*>(m_yield[0]) : button(ScoreButton))->setFocus();
 }
 
 void WoolPanel::mark(int fleece, int column, int choice)
@@ -355,14 +320,14 @@ IdentGrid WoolPanel::grid() const
         if (m_type == CollegiateWoolClass)
             row[WoolYield] = m_yield[std::size_t(i - 1)]->text();
         else
-            row[FHYield] = m_mode == OfficialMode ? m_officialYield[std::size_t(i - 1)]->text() : m_yield[std::size_t(i - 1)]->text();
+            row[FHYield] = mode() == OfficialMode ? m_officialYield[std::size_t(i - 1)]->text() : m_yield[std::size_t(i - 1)]->text();
     }
     return g;
 }
 
 bool WoolPanel::runScore()
 {
-    if (m_mode != ContestantMode) return false;
+    if (mode() != ContestantMode) return false;
     const IdentGrid answers = grid();
     if (m_type == CollegiateWoolClass) {
         const CollegiateScore s = ScoreCollegiateWool(m_officials.values, answers);
@@ -370,59 +335,48 @@ bool WoolPanel::runScore()
             // Nothing is scored or handed back until the yield is a whole number.
             core::LeaveCheck::Pause pause;
             Dialogs::error(core::ConversionMessage(s.badYield));
-            m_return->setEnabled(false);
+            button(ReturnButton)->setEnabled(false);
             return false;
         }
-        m_score = s.total;
-    } else {
-        m_score = 0;
-        for (int f = 1; f <= FHFleeces; ++f) {
-            const std::size_t i = std::size_t(f - 1);
-            const FHFleeceScore s =
-                ScoreFHFleece(m_officials.values[i], m_marks[i][FHGrade], m_marks[i][FHLength], m_yield[i]->text());
-            if (s.grade >= 0) m_gradeScore[i]->setText(QString::number(s.grade));
-            m_lengthScore[i]->setText(QString::number(s.length));
-            if (s.yield >= 0) m_yieldScore[i]->setText(QString::number(s.yield));
-            m_total[i]->setText(QString::number(s.total));
-            m_score += s.total;
-        }
+        showScore(s.total);
+        return true;
     }
-    m_header.score->setText(QString::number(m_score));
-    m_return->setEnabled(true);
+    int total = 0;
+    for (int f = 1; f <= FHFleeces; ++f) {
+        const std::size_t i = std::size_t(f - 1);
+        const FHFleeceScore s =
+            ScoreFHFleece(m_officials.values[i], m_marks[i][FHGrade], m_marks[i][FHLength], m_yield[i]->text());
+        if (s.grade >= 0) m_gradeScore[i]->setText(QString::number(s.grade));
+        m_lengthScore[i]->setText(QString::number(s.length));
+        if (s.yield >= 0) m_yieldScore[i]->setText(QString::number(s.yield));
+        m_total[i]->setText(QString::number(s.total));
+        total += s.total;
+    }
+    showScore(total);
     return true;
 }
 
 bool WoolPanel::saveOfficial()
 {
-    if (m_mode != OfficialMode) return false;
+    if (mode() != OfficialMode) return false;
     core::DataMaster& data = m_program.data();
     if (!SaveIdentOfficials(data, m_classKey, m_type, grid())) return false;
     m_officials = LoadIdentOfficials(data, m_classKey, m_type);
     return true;
 }
 
-void WoolPanel::returnClicked()
+void WoolPanel::handBack()
 {
-    if (m_mode == OfficialMode) {
-        if (saveOfficial()) emit officialReturnRequested();
-        return;
-    }
-    if (runScore()) emit contestantScored(m_score);
+    emit contestantScored(m_score);
 }
 
-void WoolPanel::cancelScoring()
+bool WoolPanel::writeSheet()
 {
-    if (m_mode == ContestantMode) emit contestantCancelled();
-}
-
-void WoolPanel::printSheet()
-{
-    if (m_mode == OfficialMode && !saveOfficial()) return;
     WoolSheet sheet;
     sheet.type = m_type;
-    sheet.title = titleFor(m_mode);
+    sheet.title = titleFor(mode());
     sheet.contestKey = m_contest.key;
-    sheet.official = m_mode == OfficialMode;
+    sheet.official = mode() == OfficialMode;
     sheet.contestantName = m_header.name->text();
     sheet.contestantNumber = m_header.number->text();
     sheet.score = m_header.score->text();
@@ -436,8 +390,8 @@ void WoolPanel::printSheet()
         sheet.yieldScore[std::size_t(i)] = m_yieldScore[std::size_t(i)]->text();
         sheet.total[std::size_t(i)] = m_total[std::size_t(i)]->text();
     }
-    sheet.officialYieldHidden = m_mode != OfficialMode;
-    PrintWoolSheet(sheet);
+    sheet.officialYieldHidden = mode() != OfficialMode;
+    return PrintWoolSheet(sheet);
 }
 
 } // namespace judging

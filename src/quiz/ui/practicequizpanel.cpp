@@ -40,16 +40,6 @@ QSpinBox* numberField(const QString& name, QWidget* parent)
     return box;
 }
 
-QLineEdit* countField(const QString& name, QWidget* parent)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
-    box->setMaximumWidth(100);
-    return box;
-}
-
 QCheckBox* option(const QString& text, const QString& name, QWidget* parent)
 {
     auto* box = new QCheckBox(text, parent);
@@ -80,9 +70,9 @@ PracticeQuizPanel::PracticeQuizPanel(core::Program& program, Kind kind, QWidget*
     m_build = core::NamedButton(QStringLiteral("Build Question Pool"), QStringLiteral("buildPool"), this);
 
     auto* poolBox = new QGroupBox(QStringLiteral("Qualifing Question Counts:"), this);
-    m_poolQuiz = countField(QStringLiteral("poolQuiz"), poolBox);
-    m_poolBonus = countField(QStringLiteral("poolBonus"), poolBox);
-    m_poolTieBreaker = countField(QStringLiteral("poolTieBreaker"), poolBox);
+    m_poolQuiz = core::DisplayBox(QStringLiteral("poolQuiz"), poolBox, 100);
+    m_poolBonus = core::DisplayBox(QStringLiteral("poolBonus"), poolBox, 100);
+    m_poolTieBreaker = core::DisplayBox(QStringLiteral("poolTieBreaker"), poolBox, 100);
     auto* poolForm = new QFormLayout(poolBox);
     poolForm->addRow(QStringLiteral("Quiz"), m_poolQuiz);
     poolForm->addRow(QStringLiteral("Bonus"), m_poolBonus);
@@ -114,8 +104,7 @@ PracticeQuizPanel::PracticeQuizPanel(core::Program& program, Kind kind, QWidget*
     optionalLayout->addWidget(m_printHints);
     m_saveQuiz = option(QStringLiteral("Save Quiz"), QStringLiteral("saveQuiz"), this);
 
-    m_title = new QLineEdit(this);
-    m_title->setObjectName(QStringLiteral("quizTitle"));
+    m_title = core::EntryBox(QStringLiteral("quizTitle"), this);
     m_prepare = core::NamedButton(QStringLiteral("Prepare Quiz"), QStringLiteral("prepareQuiz"), this);
     m_copies = numberField(QStringLiteral("copies"), this);
     m_print = core::NamedButton(practice ? QStringLiteral("Print Practice Quiz") : QStringLiteral("Print Competition Quiz"),
@@ -123,6 +112,31 @@ PracticeQuizPanel::PracticeQuizPanel(core::Program& program, Kind kind, QWidget*
     m_preview = core::NamedButton(QStringLiteral("Preview..."), QStringLiteral("previewQuiz"), this);
     m_exit = core::NamedButton(QStringLiteral("Exit"), QStringLiteral("exit"), this);
 
+    layOut(heading, poolBox, countBox, includeBox, optionalBox);
+
+    connect(m_exit, &QPushButton::clicked, this, &PracticeQuizPanel::exitRequested);
+    if (!practice) {
+        // No competition behaviour is defined yet: the layout only.
+        for (QWidget* w : findChildren<QWidget*>())
+            if (w != m_exit && w != heading && !qobject_cast<QLabel*>(w))
+                w->setEnabled(false);
+        m_difficulty->setCurrentIndex(-1);
+        m_countQuiz->setValue(0);
+        m_countBonus->setValue(0);
+        m_countTieBreaker->setValue(0);
+        m_copies->setValue(0);
+        core::EnterMovesFocus::install(this);
+        return;
+    }
+
+    connectControls();
+    core::EnterMovesFocus::install(this);
+    open();
+}
+
+// Sources and pool, then what to print, then the title, copies and printing, in three columns.
+void PracticeQuizPanel::layOut(QLabel* heading, QGroupBox* poolBox, QGroupBox* countBox, QGroupBox* includeBox, QGroupBox* optionalBox)
+{
     auto* first = new QVBoxLayout;
     first->addWidget(new QLabel(QStringLiteral("Select Question Source(s)..."), this));
     first->addWidget(m_sources, 1);
@@ -168,22 +182,10 @@ PracticeQuizPanel::PracticeQuizPanel(core::Program& program, Kind kind, QWidget*
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading);
     layout->addLayout(columns, 1);
+}
 
-    connect(m_exit, &QPushButton::clicked, this, &PracticeQuizPanel::exitRequested);
-    if (!practice) {
-        // No competition behaviour is defined yet: the layout only.
-        for (QWidget* w : findChildren<QWidget*>())
-            if (w != m_exit && w != heading && !qobject_cast<QLabel*>(w))
-                w->setEnabled(false);
-        m_difficulty->setCurrentIndex(-1);
-        m_countQuiz->setValue(0);
-        m_countBonus->setValue(0);
-        m_countTieBreaker->setValue(0);
-        m_copies->setValue(0);
-        core::EnterMovesFocus::install(this);
-        return;
-    }
-
+void PracticeQuizPanel::connectControls()
+{
     connect(m_sources, &QListWidget::itemSelectionChanged, this, &PracticeQuizPanel::sourcesClicked);
     connect(m_difficulty->lineEdit(), &QLineEdit::textEdited, this, &PracticeQuizPanel::difficultyEdited);
     connect(m_difficulty, &QComboBox::activated, this,
@@ -204,8 +206,6 @@ PracticeQuizPanel::PracticeQuizPanel(core::Program& program, Kind kind, QWidget*
     connect(m_copies, &QSpinBox::valueChanged, this, &PracticeQuizPanel::copiesChanged);
     connect(m_print, &QPushButton::clicked, this, &PracticeQuizPanel::printQuiz);
     connect(m_preview, &QPushButton::clicked, this, &PracticeQuizPanel::previewQuiz);
-    core::EnterMovesFocus::install(this);
-    open();
 }
 
 void PracticeQuizPanel::open()

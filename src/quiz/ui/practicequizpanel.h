@@ -11,6 +11,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
+class QGroupBox;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -49,6 +51,8 @@ signals:
     void exitRequested();
 
 private:
+    void layOut(QLabel* heading, QGroupBox* poolBox, QGroupBox* countBox, QGroupBox* includeBox, QGroupBox* optionalBox);
+    void connectControls();
     void sourcesClicked();
     void difficultyEdited(const QString& text);
     void updateBuild();

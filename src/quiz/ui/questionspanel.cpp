@@ -88,6 +88,63 @@ QuestionsPanel::QuestionsPanel(core::Program& program, QWidget* parent) : QWidge
     m_count->setFocusPolicy(Qt::NoFocus);
     m_count->setMaximumWidth(80);
 
+    QGroupBox* quizBox = buildQuizBox();
+
+    buildEditor();
+
+    m_new = core::NamedButton(QStringLiteral("New Question"), QStringLiteral("newQuestion"), this);
+    m_save = core::NamedButton(QStringLiteral("Save / Update"), QStringLiteral("saveUpdate"), this);
+    m_delete = core::NamedButton(QStringLiteral("Delete Question"), QStringLiteral("deleteQuestion"), this);
+    m_changeQuiz = core::NamedButton(QStringLiteral("Change Quiz"), QStringLiteral("changeQuiz"), this);
+    m_exit = core::NamedButton(QStringLiteral("Exit"), QStringLiteral("exit"), this);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(m_listHeading);
+    left->addWidget(m_list, 1);
+    auto* countRow = new QHBoxLayout;
+    countRow->addWidget(new QLabel(QStringLiteral("Count: "), this));
+    countRow->addWidget(m_count);
+    countRow->addStretch(1);
+    left->addLayout(countRow);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(quizBox);
+    right->addWidget(m_editor);
+    right->addStretch(1);
+
+    auto* top = new QHBoxLayout;
+    top->addLayout(left, 2);
+    top->addLayout(right, 3);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {m_new, m_save, m_delete, m_changeQuiz, m_exit})
+        buttons->addWidget(b);
+    buttons->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(heading);
+    layout->addLayout(top, 1);
+    layout->addLayout(buttons);
+
+    // The order the cursor moves in; the choices that are not kept take clicks only.
+    QWidget* order[] = {m_difficulty, m_author,   m_source, m_type, m_editDate, m_active, m_usageCount,
+                        m_selected,   m_question, m_answer, m_hint, m_save,     m_new,    m_delete,
+                        m_changeQuiz, m_exit,     m_list};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    connect(m_list, &QListWidget::itemClicked, this, &QuestionsPanel::listClicked);
+    connect(m_new, &QPushButton::clicked, this, &QuestionsPanel::newQuestion);
+    connect(m_save, &QPushButton::clicked, this, &QuestionsPanel::saveUpdate);
+    connect(m_delete, &QPushButton::clicked, this, &QuestionsPanel::deleteQuestion);
+    connect(m_changeQuiz, &QPushButton::clicked, this, &QuestionsPanel::changeQuiz);
+    connect(m_exit, &QPushButton::clicked, this, &QuestionsPanel::exit);
+    setupChecks();
+    core::EnterMovesFocus::install(this);
+    open();
+}
+
+// The quiz whose questions are listed.
+QGroupBox* QuestionsPanel::buildQuizBox()
+{
     auto* quizBox = new QGroupBox(QStringLiteral("Selected Quiz:"), this);
     quizBox->setObjectName(QStringLiteral("selectedQuiz"));
     m_quizCode = field(QStringLiteral("quizCode"), quizBox);
@@ -102,7 +159,12 @@ QuestionsPanel::QuestionsPanel(core::Program& program, QWidget* parent) : QWidge
     quizGrid->addWidget(m_quizCode);
     quizGrid->addWidget(new QLabel(QStringLiteral("Title"), quizBox));
     quizGrid->addWidget(m_quizTitle, 1);
+    return quizBox;
+}
 
+// The question record: its keys and counts, the texts, and the office's own notes.
+void QuestionsPanel::buildEditor()
+{
     m_editor = new QWidget(this);
     m_editor->setObjectName(QStringLiteral("editor"));
     m_key = field(QStringLiteral("questionKey"), m_editor);
@@ -181,55 +243,6 @@ QuestionsPanel::QuestionsPanel(core::Program& program, QWidget* parent) : QWidge
     }
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
-
-    m_new = core::NamedButton(QStringLiteral("New Question"), QStringLiteral("newQuestion"), this);
-    m_save = core::NamedButton(QStringLiteral("Save / Update"), QStringLiteral("saveUpdate"), this);
-    m_delete = core::NamedButton(QStringLiteral("Delete Question"), QStringLiteral("deleteQuestion"), this);
-    m_changeQuiz = core::NamedButton(QStringLiteral("Change Quiz"), QStringLiteral("changeQuiz"), this);
-    m_exit = core::NamedButton(QStringLiteral("Exit"), QStringLiteral("exit"), this);
-
-    auto* left = new QVBoxLayout;
-    left->addWidget(m_listHeading);
-    left->addWidget(m_list, 1);
-    auto* countRow = new QHBoxLayout;
-    countRow->addWidget(new QLabel(QStringLiteral("Count: "), this));
-    countRow->addWidget(m_count);
-    countRow->addStretch(1);
-    left->addLayout(countRow);
-
-    auto* right = new QVBoxLayout;
-    right->addWidget(quizBox);
-    right->addWidget(m_editor);
-    right->addStretch(1);
-
-    auto* top = new QHBoxLayout;
-    top->addLayout(left, 2);
-    top->addLayout(right, 3);
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {m_new, m_save, m_delete, m_changeQuiz, m_exit})
-        buttons->addWidget(b);
-    buttons->addStretch(1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(heading);
-    layout->addLayout(top, 1);
-    layout->addLayout(buttons);
-
-    // The order the cursor moves in; the choices that are not kept take clicks only.
-    QWidget* order[] = {m_difficulty, m_author,   m_source, m_type, m_editDate, m_active, m_usageCount,
-                        m_selected,   m_question, m_answer, m_hint, m_save,     m_new,    m_delete,
-                        m_changeQuiz, m_exit,     m_list};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
-
-    connect(m_list, &QListWidget::itemClicked, this, &QuestionsPanel::listClicked);
-    connect(m_new, &QPushButton::clicked, this, &QuestionsPanel::newQuestion);
-    connect(m_save, &QPushButton::clicked, this, &QuestionsPanel::saveUpdate);
-    connect(m_delete, &QPushButton::clicked, this, &QuestionsPanel::deleteQuestion);
-    connect(m_changeQuiz, &QPushButton::clicked, this, &QuestionsPanel::changeQuiz);
-    connect(m_exit, &QPushButton::clicked, this, &QuestionsPanel::exit);
-    setupChecks();
-    core::EnterMovesFocus::install(this);
-    open();
 }
 
 void QuestionsPanel::setupChecks()

@@ -7,6 +7,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -46,6 +47,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QGroupBox* buildQuizBox();
+    void buildEditor();
     void listClicked(QListWidgetItem* item);
     void chooseQuiz(const QString& code);
     void listQuestions();

@@ -42,64 +42,7 @@ AwardsPanel::AwardsPanel(core::Program& program, const Match& match, QWidget* pa
     m_teamTypes = new QListWidget(this);
     m_teamTypes->setObjectName(QStringLiteral("teamTypeList"));
 
-    auto* specialBox = new QGroupBox(QStringLiteral("Special (Defined)"), this);
-    specialBox->setObjectName(QStringLiteral("specialBox"));
-    m_special = new QListWidget(specialBox);
-    m_special->setObjectName(QStringLiteral("specialList"));
-    m_special->setFont(core::ColumnListFont());
-    m_events = new QListWidget(specialBox);
-    m_events->setObjectName(QStringLiteral("eventList"));
-    m_events->setFont(core::ColumnListFont());
-    m_events->setSelectionMode(QAbstractItemView::MultiSelection);
-    auto* levelBox = new QGroupBox(QStringLiteral("Level(s)..."), specialBox);
-    auto* levelLayout = new QVBoxLayout(levelBox);
-    for (int d = 1; d <= LevelCount; ++d) {
-        auto* b = new QCheckBox(LevelText(d), levelBox);
-        b->setObjectName(QStringLiteral("level%1").arg(d));
-        m_levels[std::size_t(d)] = b;
-        levelLayout->addWidget(b);
-        connect(b, &QCheckBox::toggled, this, [this] {
-            m_levelsMark = anyLevel();
-            updateSave();
-        });
-    }
-    m_title = new QLineEdit(specialBox);
-    m_title->setObjectName(QStringLiteral("title"));
-    m_new = core::NamedButton(QStringLiteral("New"), QStringLiteral("newAward"), specialBox);
-    m_save = core::NamedButton(QStringLiteral("Create / Save"), QStringLiteral("saveAward"), specialBox);
-    m_delete = core::NamedButton(QStringLiteral("Delete"), QStringLiteral("deleteAward"), specialBox);
-    m_none = core::NamedButton(QStringLiteral("None"), QStringLiteral("none"), specialBox);
-    m_all = core::NamedButton(QStringLiteral("All"), QStringLiteral("all"), specialBox);
-    auto* noteLabel = new QLabel(note(), specialBox);
-    noteLabel->setWordWrap(true);
-
-    auto* eventColumn = new QVBoxLayout;
-    eventColumn->addWidget(new QLabel(QStringLiteral("Select Event(s)..."), specialBox));
-    eventColumn->addWidget(m_events, 1);
-    auto* choiceRow = new QHBoxLayout;
-    choiceRow->addWidget(m_none);
-    choiceRow->addWidget(m_all);
-    choiceRow->addStretch(1);
-    eventColumn->addLayout(choiceRow);
-    auto* levelColumn = new QVBoxLayout;
-    levelColumn->addWidget(levelBox);
-    levelColumn->addStretch(1);
-    auto* editRow = new QHBoxLayout;
-    editRow->addLayout(eventColumn, 3);
-    editRow->addLayout(levelColumn, 2);
-    auto* titleRow = new QFormLayout;
-    titleRow->addRow(QStringLiteral("Title:"), m_title);
-    auto* buttonRow = new QHBoxLayout;
-    buttonRow->addWidget(m_new);
-    buttonRow->addWidget(m_save);
-    buttonRow->addWidget(m_delete);
-    buttonRow->addStretch(1);
-    auto* specialLayout = new QVBoxLayout(specialBox);
-    specialLayout->addWidget(m_special, 1);
-    specialLayout->addLayout(editRow, 2);
-    specialLayout->addLayout(titleRow);
-    specialLayout->addLayout(buttonRow);
-    specialLayout->addWidget(noteLabel);
+    QGroupBox* specialBox = buildSpecialBox();
 
     m_return = core::NamedButton(QStringLiteral("Return"), QStringLiteral("exit"), this);
 
@@ -159,6 +102,69 @@ AwardsPanel::AwardsPanel(core::Program& program, const Match& match, QWidget* pa
     connect(m_save, &QPushButton::clicked, this, &AwardsPanel::save);
     connect(m_delete, &QPushButton::clicked, this, &AwardsPanel::deleteAward);
     connect(m_return, &QPushButton::clicked, this, &AwardsPanel::exitRequested);
+}
+
+// The special awards: the defined ones, and the events, levels and title of the one edited.
+QGroupBox* AwardsPanel::buildSpecialBox()
+{
+    auto* specialBox = new QGroupBox(QStringLiteral("Special (Defined)"), this);
+    specialBox->setObjectName(QStringLiteral("specialBox"));
+    m_special = new QListWidget(specialBox);
+    m_special->setObjectName(QStringLiteral("specialList"));
+    m_special->setFont(core::ColumnListFont());
+    m_events = new QListWidget(specialBox);
+    m_events->setObjectName(QStringLiteral("eventList"));
+    m_events->setFont(core::ColumnListFont());
+    m_events->setSelectionMode(QAbstractItemView::MultiSelection);
+    auto* levelBox = new QGroupBox(QStringLiteral("Level(s)..."), specialBox);
+    auto* levelLayout = new QVBoxLayout(levelBox);
+    for (int d = 1; d <= LevelCount; ++d) {
+        auto* b = new QCheckBox(LevelText(d), levelBox);
+        b->setObjectName(QStringLiteral("level%1").arg(d));
+        m_levels[std::size_t(d)] = b;
+        levelLayout->addWidget(b);
+        connect(b, &QCheckBox::toggled, this, [this] {
+            m_levelsMark = anyLevel();
+            updateSave();
+        });
+    }
+    m_title = core::EntryBox(QStringLiteral("title"), specialBox);
+    m_new = core::NamedButton(QStringLiteral("New"), QStringLiteral("newAward"), specialBox);
+    m_save = core::NamedButton(QStringLiteral("Create / Save"), QStringLiteral("saveAward"), specialBox);
+    m_delete = core::NamedButton(QStringLiteral("Delete"), QStringLiteral("deleteAward"), specialBox);
+    m_none = core::NamedButton(QStringLiteral("None"), QStringLiteral("none"), specialBox);
+    m_all = core::NamedButton(QStringLiteral("All"), QStringLiteral("all"), specialBox);
+    auto* noteLabel = new QLabel(note(), specialBox);
+    noteLabel->setWordWrap(true);
+
+    auto* eventColumn = new QVBoxLayout;
+    eventColumn->addWidget(new QLabel(QStringLiteral("Select Event(s)..."), specialBox));
+    eventColumn->addWidget(m_events, 1);
+    auto* choiceRow = new QHBoxLayout;
+    choiceRow->addWidget(m_none);
+    choiceRow->addWidget(m_all);
+    choiceRow->addStretch(1);
+    eventColumn->addLayout(choiceRow);
+    auto* levelColumn = new QVBoxLayout;
+    levelColumn->addWidget(levelBox);
+    levelColumn->addStretch(1);
+    auto* editRow = new QHBoxLayout;
+    editRow->addLayout(eventColumn, 3);
+    editRow->addLayout(levelColumn, 2);
+    auto* titleRow = new QFormLayout;
+    titleRow->addRow(QStringLiteral("Title:"), m_title);
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addWidget(m_new);
+    buttonRow->addWidget(m_save);
+    buttonRow->addWidget(m_delete);
+    buttonRow->addStretch(1);
+    auto* specialLayout = new QVBoxLayout(specialBox);
+    specialLayout->addWidget(m_special, 1);
+    specialLayout->addLayout(editRow, 2);
+    specialLayout->addLayout(titleRow);
+    specialLayout->addLayout(buttonRow);
+    specialLayout->addWidget(noteLabel);
+    return specialBox;
 }
 
 bool AwardsPanel::eventFilter(QObject* watched, QEvent* event)

@@ -8,6 +8,7 @@
 #include <array>
 
 class QCheckBox;
+class QGroupBox;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
@@ -46,6 +47,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QGroupBox* buildSpecialBox();
     void fillSpecial();
     // "New": no award chosen, levels unticked, title empty, no marks; the events stay as chosen.
     void newAward();

@@ -77,45 +77,7 @@ EntryPanel::EntryPanel(core::Program& program, const Match& match, const Texts& 
     sourceLayout->addWidget(m_sourceList, 1);
     sourceLayout->addWidget(m_sourceCount);
 
-    // Members beside their contest IDs, line for line.
-    m_memberBox = new QGroupBox(texts.membersCaption, this);
-    m_memberBox->setObjectName(QStringLiteral("memberBox"));
-    auto* memberGrid = new QGridLayout(m_memberBox);
-    m_contestIds = new QListWidget(m_memberBox);
-    m_contestIds->setObjectName(QStringLiteral("contestIdList"));
-    m_contestIds->setFont(core::ColumnListFont());
-    m_contestIds->setUniformItemSizes(true);
-    m_contestIds->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_contestIds->setFocusPolicy(Qt::NoFocus);
-    m_contestIds->setMaximumWidth(70);
-    m_members = new QListWidget(m_memberBox);
-    m_members->setObjectName(QStringLiteral("memberList"));
-    m_members->setFont(core::ColumnListFont());
-    m_members->setUniformItemSizes(true);
-    connect(m_members->verticalScrollBar(), &QScrollBar::valueChanged, m_contestIds->verticalScrollBar(),
-            &QScrollBar::setValue);
-    connect(m_contestIds->verticalScrollBar(), &QScrollBar::valueChanged, m_members->verticalScrollBar(),
-            &QScrollBar::setValue);
-    m_memberCount = new QLabel(m_memberBox);
-    m_memberCount->setObjectName(QStringLiteral("memberCount"));
-    m_applyTest = core::NamedButton(texts.applyTest, QStringLiteral("applyLevelTest"), m_memberBox);
-    m_skipTest = core::NamedButton(texts.skipTest, QStringLiteral("skipLevelTest"), m_memberBox);
-    auto* removeNote = new QLabel(QStringLiteral("Note: To remove a member / contestant that has been entered into "
-                                                 "the match, click on the contest ID number (to the left of the "
-                                                 "name)."),
-                                  m_memberBox);
-    removeNote->setWordWrap(true);
-    memberGrid->addWidget(m_contestIds, 0, 0);
-    memberGrid->addWidget(m_members, 0, 1);
-    memberGrid->addWidget(m_memberCount, 1, 1);
-    auto* listButtons = new QHBoxLayout;
-    listButtons->addWidget(m_applyTest);
-    listButtons->addWidget(m_skipTest);
-    listButtons->addStretch(1);
-    memberGrid->addLayout(listButtons, 2, 0, 1, 2);
-    memberGrid->addWidget(removeNote, 3, 0, 1, 2);
-    memberGrid->setColumnStretch(1, 1);
-    memberGrid->setRowStretch(0, 1);
+    buildMemberBox(texts);
 
     m_eventBox = new QGroupBox(QStringLiteral("Match Events..."), this);
     m_eventBox->setObjectName(QStringLiteral("eventBox"));
@@ -128,27 +90,7 @@ EntryPanel::EntryPanel(core::Program& program, const Match& match, const Texts& 
     eventLayout->addWidget(m_events, 1);
     eventLayout->addWidget(m_eventCount);
 
-    m_fields = new QWidget(this);
-    m_fields->setObjectName(QStringLiteral("entrantFields"));
-    auto* fieldGrid = new QGridLayout(m_fields);
-    fieldGrid->setContentsMargins(0, 0, 0, 0);
-    const auto field = [this](const char* name) {
-        auto* e = new QLineEdit(m_fields);
-        e->setObjectName(QString::fromLatin1(name));
-        e->setReadOnly(true);
-        e->setFocusPolicy(Qt::NoFocus);
-        return e;
-    };
-    m_entrantKey = field("entrantKey");
-    m_entrantName = field("entrantName");
-    m_sourceField = field("sourceName");
-    int row = 0;
-    for (const auto& [caption, box] : {std::pair{texts.keyCaption, m_entrantKey},
-                                       std::pair{QStringLiteral("Name:"), m_entrantName},
-                                       std::pair{texts.sourceNameCaption, m_sourceField}}) {
-        fieldGrid->addWidget(new QLabel(caption, m_fields), row, 0);
-        fieldGrid->addWidget(box, row++, 1);
-    }
+    buildEntrantFields(texts);
 
     m_save = core::NamedButton(QStringLiteral("Save / Update Contestant Data"), QStringLiteral("saveEntrant"), this);
     m_switch = core::NamedButton(texts.switchCaption, texts.switchName, this);
@@ -188,6 +130,68 @@ EntryPanel::EntryPanel(core::Program& program, const Match& match, const Texts& 
         if (leave())
             emit exitRequested();
     });
+}
+
+// Members beside their contest IDs, line for line.
+void EntryPanel::buildMemberBox(const Texts& texts)
+{
+    m_memberBox = new QGroupBox(texts.membersCaption, this);
+    m_memberBox->setObjectName(QStringLiteral("memberBox"));
+    auto* memberGrid = new QGridLayout(m_memberBox);
+    m_contestIds = new QListWidget(m_memberBox);
+    m_contestIds->setObjectName(QStringLiteral("contestIdList"));
+    m_contestIds->setFont(core::ColumnListFont());
+    m_contestIds->setUniformItemSizes(true);
+    m_contestIds->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_contestIds->setFocusPolicy(Qt::NoFocus);
+    m_contestIds->setMaximumWidth(70);
+    m_members = new QListWidget(m_memberBox);
+    m_members->setObjectName(QStringLiteral("memberList"));
+    m_members->setFont(core::ColumnListFont());
+    m_members->setUniformItemSizes(true);
+    connect(m_members->verticalScrollBar(), &QScrollBar::valueChanged, m_contestIds->verticalScrollBar(),
+            &QScrollBar::setValue);
+    connect(m_contestIds->verticalScrollBar(), &QScrollBar::valueChanged, m_members->verticalScrollBar(),
+            &QScrollBar::setValue);
+    m_memberCount = new QLabel(m_memberBox);
+    m_memberCount->setObjectName(QStringLiteral("memberCount"));
+    m_applyTest = core::NamedButton(texts.applyTest, QStringLiteral("applyLevelTest"), m_memberBox);
+    m_skipTest = core::NamedButton(texts.skipTest, QStringLiteral("skipLevelTest"), m_memberBox);
+    auto* removeNote = new QLabel(QStringLiteral("Note: To remove a member / contestant that has been entered into "
+                                                 "the match, click on the contest ID number (to the left of the "
+                                                 "name)."),
+                                  m_memberBox);
+    removeNote->setWordWrap(true);
+    memberGrid->addWidget(m_contestIds, 0, 0);
+    memberGrid->addWidget(m_members, 0, 1);
+    memberGrid->addWidget(m_memberCount, 1, 1);
+    auto* listButtons = new QHBoxLayout;
+    listButtons->addWidget(m_applyTest);
+    listButtons->addWidget(m_skipTest);
+    listButtons->addStretch(1);
+    memberGrid->addLayout(listButtons, 2, 0, 1, 2);
+    memberGrid->addWidget(removeNote, 3, 0, 1, 2);
+    memberGrid->setColumnStretch(1, 1);
+    memberGrid->setRowStretch(0, 1);
+}
+
+// The chosen entrant: key, name and where it comes from.
+void EntryPanel::buildEntrantFields(const Texts& texts)
+{
+    m_fields = new QWidget(this);
+    m_fields->setObjectName(QStringLiteral("entrantFields"));
+    auto* fieldGrid = new QGridLayout(m_fields);
+    fieldGrid->setContentsMargins(0, 0, 0, 0);
+    m_entrantKey = core::DisplayBox(QStringLiteral("entrantKey"), m_fields);
+    m_entrantName = core::DisplayBox(QStringLiteral("entrantName"), m_fields);
+    m_sourceField = core::DisplayBox(QStringLiteral("sourceName"), m_fields);
+    int row = 0;
+    for (const auto& [caption, box] : {std::pair{texts.keyCaption, m_entrantKey},
+                                       std::pair{QStringLiteral("Name:"), m_entrantName},
+                                       std::pair{texts.sourceNameCaption, m_sourceField}}) {
+        fieldGrid->addWidget(new QLabel(caption, m_fields), row, 0);
+        fieldGrid->addWidget(box, row++, 1);
+    }
 }
 
 void EntryPanel::open()

@@ -85,6 +85,8 @@ protected:
     QPushButton* printButton() const { return m_print; }
 
 private:
+    void buildMemberBox(const Texts& texts);
+    void buildEntrantFields(const Texts& texts);
     bool refuseSwitch();
     void chooseLevel(int level);
     void chooseSource(QListWidgetItem* item);

@@ -57,38 +57,9 @@ EventsPanel::EventsPanel(core::Program& program, QWidget* parent) : QWidget(pare
     m_list->setFont(core::ColumnListFont());
     m_list->setMinimumWidth(260);
 
-    auto* boxes = new QGroupBox(this);
-    auto* form = new QFormLayout(boxes);
-    const auto line = [boxes](const char* name, int width = 0) {
-        auto* box = new QLineEdit(boxes);
-        box->setObjectName(QString::fromLatin1(name));
-        if (width > 0)
-            box->setMaximumWidth(width);
-        return box;
-    };
-    m_codeBox = line("code", 60);
-    m_codeBox->setMaxLength(EventCodeLength);
-    m_name = line("name");
-    m_maxTeamMembers = line("maxTeamMembers", 60);
-    m_scoresConsidered = line("scoresConsidered", 60);
-    m_maxTotal = line("maxTotal", 100);
-    form->addRow(QStringLiteral("Event:  (01..99)"), m_codeBox);
-    form->addRow(QStringLiteral("Name"), m_name);
-    form->addRow(QStringLiteral("Max Number of Team Members for this Event:  (1..6)"), m_maxTeamMembers);
-    form->addRow(QStringLiteral("Scores Considered: (1..6)"), m_scoresConsidered);
-    form->addRow(QStringLiteral("Event Total Maximum Score"), m_maxTotal);
+    QGroupBox* boxes = buildEventBoxes();
 
-    auto* scores = new QGroupBox(this);
-    auto* scoreGrid = new QGridLayout(scores);
-    for (int n = 1; n <= EvenField::ScoreNameCount; ++n) {
-        auto* box = new QLineEdit(scores);
-        box->setObjectName(QStringLiteral("scoreName%1").arg(n));
-        m_scoreNames[std::size_t(n - 1)] = box;
-        const int row = (n - 1) % 6;
-        const int column = (n - 1) / 6 * 2;
-        scoreGrid->addWidget(new QLabel(scoreCaption(n), scores), row, column);
-        scoreGrid->addWidget(box, row, column + 1);
-    }
+    QGroupBox* scores = buildScoreNames();
     m_useXs = new QCheckBox(QStringLiteral("Use X's or Bullseyes"), this);
     m_useXs->setObjectName(QStringLiteral("useXs"));
 
@@ -158,6 +129,40 @@ EventsPanel::EventsPanel(core::Program& program, QWidget* parent) : QWidget(pare
     connect(m_exit, &QPushButton::clicked, this, &EventsPanel::exitRequested);
     m_save->setEnabled(false);
     m_delete->setEnabled(false);
+}
+
+// The event record: code, name, team numbers and the maximum total.
+QGroupBox* EventsPanel::buildEventBoxes()
+{
+    auto* boxes = new QGroupBox(this);
+    auto* form = new QFormLayout(boxes);
+    m_codeBox = core::EntryBox(QStringLiteral("code"), boxes, 60, EventCodeLength);
+    m_name = core::EntryBox(QStringLiteral("name"), boxes);
+    m_maxTeamMembers = core::EntryBox(QStringLiteral("maxTeamMembers"), boxes, 60);
+    m_scoresConsidered = core::EntryBox(QStringLiteral("scoresConsidered"), boxes, 60);
+    m_maxTotal = core::EntryBox(QStringLiteral("maxTotal"), boxes, 100);
+    form->addRow(QStringLiteral("Event:  (01..99)"), m_codeBox);
+    form->addRow(QStringLiteral("Name"), m_name);
+    form->addRow(QStringLiteral("Max Number of Team Members for this Event:  (1..6)"), m_maxTeamMembers);
+    form->addRow(QStringLiteral("Scores Considered: (1..6)"), m_scoresConsidered);
+    form->addRow(QStringLiteral("Event Total Maximum Score"), m_maxTotal);
+    return boxes;
+}
+
+// The names of the scores an event takes, two columns of six.
+QGroupBox* EventsPanel::buildScoreNames()
+{
+    auto* scores = new QGroupBox(this);
+    auto* scoreGrid = new QGridLayout(scores);
+    for (int n = 1; n <= EvenField::ScoreNameCount; ++n) {
+        QLineEdit* box = core::EntryBox(QStringLiteral("scoreName%1").arg(n), scores);
+        m_scoreNames[std::size_t(n - 1)] = box;
+        const int row = (n - 1) % 6;
+        const int column = (n - 1) / 6 * 2;
+        scoreGrid->addWidget(new QLabel(scoreCaption(n), scores), row, column);
+        scoreGrid->addWidget(box, row, column + 1);
+    }
+    return scores;
 }
 
 void EventsPanel::open()

@@ -7,6 +7,7 @@
 #include <array>
 
 class QCheckBox;
+class QGroupBox;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
@@ -34,6 +35,8 @@ signals:
     void exitRequested();
 
 private:
+    QGroupBox* buildEventBoxes();
+    QGroupBox* buildScoreNames();
     void refreshList();
     void emptyBoxes();
     void codeLeft(const QString& text);

@@ -58,24 +58,7 @@ FillTeamPanel::FillTeamPanel(core::Program& program, const Match& match, QWidget
 {
     auto* heading = core::PanelHeading(QStringLiteral("Fill Team..."), this);
 
-    const auto shownField = [this](const char* name) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QString::fromLatin1(name));
-        e->setReadOnly(true);
-        e->setFocusPolicy(Qt::NoFocus);
-        return e;
-    };
-    m_matchKey = shownField("matchKey");
-    m_title = shownField("matchTitle");
-    m_date = shownField("matchDate");
-    m_location = shownField("matchLocation");
-    auto* matchGrid = new QGridLayout;
-    int row = 0;
-    for (const auto& [caption, box] : {std::pair{"Match:", m_matchKey}, std::pair{"Title:", m_title},
-                                       std::pair{"Date:", m_date}, std::pair{"Location:", m_location}}) {
-        matchGrid->addWidget(new QLabel(QString::fromLatin1(caption), this), row, 0);
-        matchGrid->addWidget(box, row++, 1);
-    }
+    QGridLayout* matchGrid = buildMatchFields();
 
     auto* typesBox = new QGroupBox(QStringLiteral("Team Types..."), this);
     auto* typesLayout = new QVBoxLayout(typesBox);
@@ -103,10 +86,7 @@ FillTeamPanel::FillTeamPanel(core::Program& program, const Match& match, QWidget
 
     auto* codeBox = new QGroupBox(QStringLiteral("Team Code..."), this);
     auto* codeLayout = new QVBoxLayout(codeBox);
-    m_teamCode = new QLineEdit(codeBox);
-    m_teamCode->setObjectName(QStringLiteral("teamCode"));
-    m_teamCode->setReadOnly(true);
-    m_teamCode->setFocusPolicy(Qt::NoFocus);
+    m_teamCode = core::DisplayBox(QStringLiteral("teamCode"), codeBox);
     codeLayout->addWidget(m_teamCode);
 
     auto* membersBox = new QGroupBox(QStringLiteral("Possible Team Members..."), this);
@@ -116,23 +96,7 @@ FillTeamPanel::FillTeamPanel(core::Program& program, const Match& match, QWidget
     m_members->setFont(core::ColumnListFont());
     membersLayout->addWidget(m_members);
 
-    auto* positionsBox = new QGroupBox(this);
-    auto* positionsLayout = new QVBoxLayout(positionsBox);
-    for (int p = 1; p <= SstmField::PositionCount; ++p) {
-        auto* rowWidget = new QWidget(positionsBox);
-        auto* rowLayout = new QHBoxLayout(rowWidget);
-        rowLayout->setContentsMargins(0, 0, 0, 0);
-        rowLayout->addWidget(new QLabel(QString(QLatin1Char(char('a' + p - 1))) + QLatin1Char(')'), rowWidget));
-        auto* position = core::NamedButton(QString(), QStringLiteral("position%1").arg(p), rowWidget);
-        position->setStyleSheet(QStringLiteral("text-align: left; padding: 3px 6px;"));
-        position->setMinimumWidth(240);
-        rowLayout->addWidget(position, 1);
-        m_positionRows[std::size_t(p)] = rowWidget;
-        m_positions[std::size_t(p)] = position;
-        positionsLayout->addWidget(rowWidget);
-        connect(position, &QPushButton::clicked, this, [this, p] { clickPosition(p); });
-    }
-    positionsLayout->addStretch(1);
+    QGroupBox* positionsBox = buildPositions();
     auto* help = new QLabel(instruction(), this);
     help->setObjectName(QStringLiteral("instruction"));
     help->setWordWrap(true);
@@ -181,6 +145,46 @@ FillTeamPanel::FillTeamPanel(core::Program& program, const Match& match, QWidget
     connect(m_save, &QPushButton::clicked, this, &FillTeamPanel::save);
     connect(m_print, &QPushButton::clicked, this, &FillTeamPanel::printRequested);
     connect(m_exit, &QPushButton::clicked, this, &FillTeamPanel::exitRequested);
+}
+
+// The match the team is filled for, as shown.
+QGridLayout* FillTeamPanel::buildMatchFields()
+{
+    m_matchKey = core::DisplayBox(QStringLiteral("matchKey"), this);
+    m_title = core::DisplayBox(QStringLiteral("matchTitle"), this);
+    m_date = core::DisplayBox(QStringLiteral("matchDate"), this);
+    m_location = core::DisplayBox(QStringLiteral("matchLocation"), this);
+    auto* matchGrid = new QGridLayout;
+    int row = 0;
+    for (const auto& [caption, box] : {std::pair{"Match:", m_matchKey}, std::pair{"Title:", m_title},
+                                       std::pair{"Date:", m_date}, std::pair{"Location:", m_location}}) {
+        matchGrid->addWidget(new QLabel(QString::fromLatin1(caption), this), row, 0);
+        matchGrid->addWidget(box, row++, 1);
+    }
+    return matchGrid;
+}
+
+// A button a team position, showing who fills it.
+QGroupBox* FillTeamPanel::buildPositions()
+{
+    auto* positionsBox = new QGroupBox(this);
+    auto* positionsLayout = new QVBoxLayout(positionsBox);
+    for (int p = 1; p <= SstmField::PositionCount; ++p) {
+        auto* rowWidget = new QWidget(positionsBox);
+        auto* rowLayout = new QHBoxLayout(rowWidget);
+        rowLayout->setContentsMargins(0, 0, 0, 0);
+        rowLayout->addWidget(new QLabel(QString(QLatin1Char(char('a' + p - 1))) + QLatin1Char(')'), rowWidget));
+        auto* position = core::NamedButton(QString(), QStringLiteral("position%1").arg(p), rowWidget);
+        position->setStyleSheet(QStringLiteral("text-align: left; padding: 3px 6px;"));
+        position->setMinimumWidth(240);
+        rowLayout->addWidget(position, 1);
+        m_positionRows[std::size_t(p)] = rowWidget;
+        m_positions[std::size_t(p)] = position;
+        positionsLayout->addWidget(rowWidget);
+        connect(position, &QPushButton::clicked, this, [this, p] { clickPosition(p); });
+    }
+    positionsLayout->addStretch(1);
+    return positionsBox;
 }
 
 void FillTeamPanel::open()

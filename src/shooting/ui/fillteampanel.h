@@ -7,6 +7,8 @@
 
 #include <array>
 
+class QGridLayout;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -47,6 +49,8 @@ signals:
     void exitRequested();
 
 private:
+    QGridLayout* buildMatchFields();
+    QGroupBox* buildPositions();
     void listSources(bool counties);
     void selectTeamType(QListWidgetItem* item);
     void selectSource(QListWidgetItem* item);

@@ -59,65 +59,9 @@ GroupsPanel::GroupsPanel(core::Program& program, const Match& match, QWidget* pa
     m_memberCount = new QLabel(this);
     m_memberCount->setObjectName(QStringLiteral("memberCount"));
 
-    auto* groupBox = new QGroupBox(QStringLiteral("New Group..."), this);
-    auto* groupForm = new QFormLayout(groupBox);
-    m_codeBox = new QLineEdit(groupBox);
-    m_codeBox->setObjectName(QStringLiteral("groupCode"));
-    m_codeBox->setMaximumWidth(80);
-    m_nameBox = new QLineEdit(groupBox);
-    m_nameBox->setObjectName(QStringLiteral("groupName"));
-    groupForm->addRow(QStringLiteral("Group Three Letter Code:"), m_codeBox);
-    groupForm->addRow(QStringLiteral("Group Name:"), m_nameBox);
-    m_createGroup = core::NamedButton(QStringLiteral("Create New Group"), QStringLiteral("createGroup"), groupBox);
-    m_addGroup = core::NamedButton(QStringLiteral("Add Group"), QStringLiteral("addGroup"), groupBox);
-    m_deleteGroup = core::NamedButton(QStringLiteral("Delete Group"), QStringLiteral("deleteGroup"), groupBox);
-    auto* groupButtons = new QHBoxLayout;
-    for (QPushButton* b : {m_createGroup, m_addGroup, m_deleteGroup})
-        groupButtons->addWidget(b);
-    groupButtons->addStretch(1);
-    groupForm->addRow(groupButtons);
+    QGroupBox* groupBox = buildGroupBox();
 
-    m_memberBox = new QGroupBox(QStringLiteral("New Group Member..."), this);
-    m_memberBox->setObjectName(QStringLiteral("memberBox"));
-    auto* memberForm = new QFormLayout(m_memberBox);
-    const auto line = [this](const char* name) {
-        auto* box = new QLineEdit(m_memberBox);
-        box->setObjectName(QString::fromLatin1(name));
-        return box;
-    };
-    m_memberId = line("memberId");
-    m_memberId->setReadOnly(true);
-    m_memberId->setFocusPolicy(Qt::NoFocus);
-    m_lastName = line("lastName");
-    m_firstName = line("firstName");
-    m_middleInitial = line("middleInitial");
-    m_age = line("age");
-    m_grade = line("grade");
-    const QString optional = QStringLiteral("Optional");
-    memberForm->addRow(QStringLiteral("Member Id:  (Computer Assigned)"), m_memberId);
-    memberForm->addRow(QStringLiteral("Last Name:"), withNote(m_lastName, QStringLiteral("Start Here"), m_memberBox));
-    memberForm->addRow(QStringLiteral("First Name:"), m_firstName);
-    memberForm->addRow(QStringLiteral("M.I."), withNote(m_middleInitial, optional, m_memberBox));
-    memberForm->addRow(QStringLiteral("Age"), withNote(m_age, optional, m_memberBox));
-    memberForm->addRow(QStringLiteral("Grade "), withNote(m_grade, optional, m_memberBox));
-    auto* levelBox = new QGroupBox(QStringLiteral("Select Level... (Required)"), m_memberBox);
-    auto* levelColumn = new QVBoxLayout(levelBox);
-    m_levels = new QButtonGroup(this);
-    for (int d = 1; d <= LevelCount; ++d) {
-        auto* choice = new QRadioButton(LevelText(d), levelBox);
-        choice->setObjectName(QStringLiteral("level%1").arg(d));
-        m_levels->addButton(choice, d);
-        levelColumn->addWidget(choice);
-    }
-    memberForm->addRow(levelBox);
-    m_createMember = core::NamedButton(QStringLiteral("Create New Member"), QStringLiteral("createMember"), m_memberBox);
-    m_addMember = core::NamedButton(QStringLiteral("Add Member"), QStringLiteral("addMember"), m_memberBox);
-    m_deleteMember = core::NamedButton(QStringLiteral("Delete Member"), QStringLiteral("deleteMember"), m_memberBox);
-    auto* memberButtons = new QHBoxLayout;
-    for (QPushButton* b : {m_createMember, m_addMember, m_deleteMember})
-        memberButtons->addWidget(b);
-    memberButtons->addStretch(1);
-    memberForm->addRow(memberButtons);
+    buildMemberBox();
     m_return = core::NamedButton(QStringLiteral("Return"), QStringLiteral("exit"), this);
 
     auto* left = new QVBoxLayout;
@@ -177,6 +121,65 @@ GroupsPanel::GroupsPanel(core::Program& program, const Match& match, QWidget* pa
     m_deleteMember->setEnabled(false);
     setMemberBoxesEditable(false);
     m_memberBox->hide();
+}
+
+// A new group: its code and name, with the group buttons.
+QGroupBox* GroupsPanel::buildGroupBox()
+{
+    auto* groupBox = new QGroupBox(QStringLiteral("New Group..."), this);
+    auto* groupForm = new QFormLayout(groupBox);
+    m_codeBox = core::EntryBox(QStringLiteral("groupCode"), groupBox, 80);
+    m_nameBox = core::EntryBox(QStringLiteral("groupName"), groupBox);
+    groupForm->addRow(QStringLiteral("Group Three Letter Code:"), m_codeBox);
+    groupForm->addRow(QStringLiteral("Group Name:"), m_nameBox);
+    m_createGroup = core::NamedButton(QStringLiteral("Create New Group"), QStringLiteral("createGroup"), groupBox);
+    m_addGroup = core::NamedButton(QStringLiteral("Add Group"), QStringLiteral("addGroup"), groupBox);
+    m_deleteGroup = core::NamedButton(QStringLiteral("Delete Group"), QStringLiteral("deleteGroup"), groupBox);
+    auto* groupButtons = new QHBoxLayout;
+    for (QPushButton* b : {m_createGroup, m_addGroup, m_deleteGroup})
+        groupButtons->addWidget(b);
+    groupButtons->addStretch(1);
+    groupForm->addRow(groupButtons);
+    return groupBox;
+}
+
+// A new group member: names, age and grade, the level, with the member buttons.
+void GroupsPanel::buildMemberBox()
+{
+    m_memberBox = new QGroupBox(QStringLiteral("New Group Member..."), this);
+    m_memberBox->setObjectName(QStringLiteral("memberBox"));
+    auto* memberForm = new QFormLayout(m_memberBox);
+    m_memberId = core::DisplayBox(QStringLiteral("memberId"), m_memberBox);
+    m_lastName = core::EntryBox(QStringLiteral("lastName"), m_memberBox);
+    m_firstName = core::EntryBox(QStringLiteral("firstName"), m_memberBox);
+    m_middleInitial = core::EntryBox(QStringLiteral("middleInitial"), m_memberBox);
+    m_age = core::EntryBox(QStringLiteral("age"), m_memberBox);
+    m_grade = core::EntryBox(QStringLiteral("grade"), m_memberBox);
+    const QString optional = QStringLiteral("Optional");
+    memberForm->addRow(QStringLiteral("Member Id:  (Computer Assigned)"), m_memberId);
+    memberForm->addRow(QStringLiteral("Last Name:"), withNote(m_lastName, QStringLiteral("Start Here"), m_memberBox));
+    memberForm->addRow(QStringLiteral("First Name:"), m_firstName);
+    memberForm->addRow(QStringLiteral("M.I."), withNote(m_middleInitial, optional, m_memberBox));
+    memberForm->addRow(QStringLiteral("Age"), withNote(m_age, optional, m_memberBox));
+    memberForm->addRow(QStringLiteral("Grade "), withNote(m_grade, optional, m_memberBox));
+    auto* levelBox = new QGroupBox(QStringLiteral("Select Level... (Required)"), m_memberBox);
+    auto* levelColumn = new QVBoxLayout(levelBox);
+    m_levels = new QButtonGroup(this);
+    for (int d = 1; d <= LevelCount; ++d) {
+        auto* choice = new QRadioButton(LevelText(d), levelBox);
+        choice->setObjectName(QStringLiteral("level%1").arg(d));
+        m_levels->addButton(choice, d);
+        levelColumn->addWidget(choice);
+    }
+    memberForm->addRow(levelBox);
+    m_createMember = core::NamedButton(QStringLiteral("Create New Member"), QStringLiteral("createMember"), m_memberBox);
+    m_addMember = core::NamedButton(QStringLiteral("Add Member"), QStringLiteral("addMember"), m_memberBox);
+    m_deleteMember = core::NamedButton(QStringLiteral("Delete Member"), QStringLiteral("deleteMember"), m_memberBox);
+    auto* memberButtons = new QHBoxLayout;
+    for (QPushButton* b : {m_createMember, m_addMember, m_deleteMember})
+        memberButtons->addWidget(b);
+    memberButtons->addStretch(1);
+    memberForm->addRow(memberButtons);
 }
 
 void GroupsPanel::open()

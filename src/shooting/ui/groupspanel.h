@@ -34,6 +34,8 @@ signals:
     void exitRequested();
 
 private:
+    QGroupBox* buildGroupBox();
+    void buildMemberBox();
     void refreshGroups();
     void refreshMembers();
     void emptyGroupBoxes();

@@ -50,28 +50,7 @@ MatchesPanel::MatchesPanel(core::Program& program, Match& match, QWidget* parent
 {
     auto* heading = core::PanelHeading(QStringLiteral("Match(es)..."), this);
 
-    // The match itself.
-    const auto edit = [this](const char* name) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QString::fromLatin1(name));
-        return e;
-    };
-    m_code = edit("matchCode");
-    m_code->setReadOnly(true);
-    m_code->setFocusPolicy(Qt::NoFocus);
-    m_code->setMaximumWidth(120);
-    m_title = edit("title");
-    m_date = edit("date");
-    m_date->setMaximumWidth(120);
-    m_location = edit("location");
-    auto* fields = new QGridLayout;
-    int row = 0;
-    for (const auto& [caption, box] : {std::pair{"Code", m_code}, std::pair{"Title", m_title},
-                                       std::pair{"Date", m_date}, std::pair{"Location", m_location}}) {
-        fields->addWidget(new QLabel(QString::fromLatin1(caption), this), row, 0);
-        fields->addWidget(box, row++, 1);
-    }
-    fields->setColumnStretch(1, 1);
+    QGridLayout* fields = buildMatchFields();
 
     m_listMatches = core::NamedButton(QStringLiteral("List Matches"), QStringLiteral("listMatches"), this);
     m_enterNew = core::NamedButton(QStringLiteral("Enter New Match"), QStringLiteral("enterNewMatch"), this);
@@ -79,63 +58,9 @@ MatchesPanel::MatchesPanel(core::Program& program, Match& match, QWidget* parent
     m_list->setObjectName(QStringLiteral("matchList"));
     m_list->setMinimumWidth(220);
 
-    // Events: box n stands for event code n.
-    auto* events = new QGroupBox(QStringLiteral("Select Match Events..."), this);
-    events->setObjectName(QStringLiteral("eventsBox"));
-    auto* eventGrid = new QGridLayout(events);
-    eventGrid->setVerticalSpacing(0);
-    for (int n = 1; n <= MatchEventCount; ++n) {
-        auto* b = new QCheckBox(events);
-        b->setObjectName(QStringLiteral("event") + EventCode(n));
-        eventGrid->addWidget(b, (n - 1) % EventRows, (n - 1) / EventRows);
-        m_events[std::size_t(n)] = b;
-        connect(b, &QCheckBox::clicked, this, &MatchesPanel::eventClicked);
-    }
-    m_noEvents = core::NamedButton(QStringLiteral("None"), QStringLiteral("noEvents"), events);
-    m_allEvents = core::NamedButton(QStringLiteral("All"), QStringLiteral("allEvents"), events);
-    auto* eventButtons = new QHBoxLayout;
-    eventButtons->addWidget(m_noEvents);
-    eventButtons->addWidget(m_allEvents);
-    eventButtons->addStretch(1);
-    eventGrid->addLayout(eventButtons, EventRows, 0, 1, 2);
-    eventGrid->setRowStretch(EventRows + 1, 1);
+    QGroupBox* events = buildEvents();
 
-    // Levels with their ranges.
-    auto* ranges = new QGroupBox(QStringLiteral("Define Age/Grade Range for Levels..."), this);
-    auto* rangeGrid = new QGridLayout(ranges);
-    rangeGrid->addWidget(new QLabel(QStringLiteral("Use Level:"), ranges), 0, 0);
-    rangeGrid->addWidget(new QLabel(QStringLiteral("Min Age / Grade"), ranges), 0, 2);
-    rangeGrid->addWidget(new QLabel(QStringLiteral("Max Age / Grade"), ranges), 0, 3);
-    for (int d = 1; d <= LevelCount; ++d) {
-        auto* level = new QCheckBox(LevelRangeText(d), ranges);
-        level->setObjectName(QStringLiteral("level%1").arg(d));
-        m_levels[std::size_t(d)] = level;
-        connect(level, &QCheckBox::clicked, this, [this, d](bool used) { levelClicked(d, used); });
-        auto* minimum = new QLineEdit(ranges);
-        minimum->setObjectName(QStringLiteral("minimum%1").arg(d));
-        minimum->setMaximumWidth(60);
-        auto* maximum = new QLineEdit(ranges);
-        maximum->setObjectName(QStringLiteral("maximum%1").arg(d));
-        maximum->setMaximumWidth(60);
-        m_minimum[std::size_t(d)] = minimum;
-        m_maximum[std::size_t(d)] = maximum;
-        rangeGrid->addWidget(level, d, 0);
-        rangeGrid->addWidget(new QLabel(QStringLiteral("(%1)").arg(d * 1000), ranges), d, 1);
-        rangeGrid->addWidget(minimum, d, 2);
-        rangeGrid->addWidget(maximum, d, 3);
-    }
-    m_basis = new QButtonGroup(this);
-    m_useAge = new QRadioButton(QStringLiteral("Use Age"), ranges);
-    m_useAge->setObjectName(QStringLiteral("useAge"));
-    m_useGrade = new QRadioButton(QStringLiteral("Use Grade"), ranges);
-    m_useGrade->setObjectName(QStringLiteral("useGrade"));
-    m_basis->addButton(m_useAge);
-    m_basis->addButton(m_useGrade);
-    m_setDefaults =
-        core::NamedButton(QStringLiteral("Set Age/Grade Defaults"), QStringLiteral("setDefaults"), ranges);
-    rangeGrid->addWidget(m_useAge, LevelCount + 1, 0);
-    rangeGrid->addWidget(m_useGrade, LevelCount + 2, 0);
-    rangeGrid->addWidget(m_setDefaults, LevelCount + 1, 2, 2, 2);
+    QGroupBox* ranges = buildLevelRanges();
 
     auto* types = new QGroupBox(QStringLiteral("Match Participant Types..."), this);
     auto* typeLayout = new QVBoxLayout(types);
@@ -176,7 +101,98 @@ MatchesPanel::MatchesPanel(core::Program& program, Match& match, QWidget* parent
     layout->addWidget(heading);
     layout->addLayout(columns, 1);
 
-    // Enter: title, date, location, the events' "All"; the range boxes in level order, then Save.
+    connectControls();
+    // The events are listed when the screen opens; a table that could not be opened at start-up
+    // must not stop the window from being made.
+    resetPanel();
+}
+
+// The match itself.
+QGridLayout* MatchesPanel::buildMatchFields()
+{
+    // The match itself.
+    m_code = core::DisplayBox(QStringLiteral("matchCode"), this, 120);
+    m_title = core::EntryBox(QStringLiteral("title"), this);
+    m_date = core::EntryBox(QStringLiteral("date"), this, 120);
+    m_location = core::EntryBox(QStringLiteral("location"), this);
+    auto* fields = new QGridLayout;
+    int row = 0;
+    for (const auto& [caption, box] : {std::pair{"Code", m_code}, std::pair{"Title", m_title},
+                                       std::pair{"Date", m_date}, std::pair{"Location", m_location}}) {
+        fields->addWidget(new QLabel(QString::fromLatin1(caption), this), row, 0);
+        fields->addWidget(box, row++, 1);
+    }
+    fields->setColumnStretch(1, 1);
+    return fields;
+}
+
+// Events: box n stands for event code n.
+QGroupBox* MatchesPanel::buildEvents()
+{
+    // Events: box n stands for event code n.
+    auto* events = new QGroupBox(QStringLiteral("Select Match Events..."), this);
+    events->setObjectName(QStringLiteral("eventsBox"));
+    auto* eventGrid = new QGridLayout(events);
+    eventGrid->setVerticalSpacing(0);
+    for (int n = 1; n <= MatchEventCount; ++n) {
+        auto* b = new QCheckBox(events);
+        b->setObjectName(QStringLiteral("event") + EventCode(n));
+        eventGrid->addWidget(b, (n - 1) % EventRows, (n - 1) / EventRows);
+        m_events[std::size_t(n)] = b;
+        connect(b, &QCheckBox::clicked, this, &MatchesPanel::eventClicked);
+    }
+    m_noEvents = core::NamedButton(QStringLiteral("None"), QStringLiteral("noEvents"), events);
+    m_allEvents = core::NamedButton(QStringLiteral("All"), QStringLiteral("allEvents"), events);
+    auto* eventButtons = new QHBoxLayout;
+    eventButtons->addWidget(m_noEvents);
+    eventButtons->addWidget(m_allEvents);
+    eventButtons->addStretch(1);
+    eventGrid->addLayout(eventButtons, EventRows, 0, 1, 2);
+    eventGrid->setRowStretch(EventRows + 1, 1);
+    return events;
+}
+
+// Levels with their ranges, by age or by grade.
+QGroupBox* MatchesPanel::buildLevelRanges()
+{
+    // Levels with their ranges.
+    auto* ranges = new QGroupBox(QStringLiteral("Define Age/Grade Range for Levels..."), this);
+    auto* rangeGrid = new QGridLayout(ranges);
+    rangeGrid->addWidget(new QLabel(QStringLiteral("Use Level:"), ranges), 0, 0);
+    rangeGrid->addWidget(new QLabel(QStringLiteral("Min Age / Grade"), ranges), 0, 2);
+    rangeGrid->addWidget(new QLabel(QStringLiteral("Max Age / Grade"), ranges), 0, 3);
+    for (int d = 1; d <= LevelCount; ++d) {
+        auto* level = new QCheckBox(LevelRangeText(d), ranges);
+        level->setObjectName(QStringLiteral("level%1").arg(d));
+        m_levels[std::size_t(d)] = level;
+        connect(level, &QCheckBox::clicked, this, [this, d](bool used) { levelClicked(d, used); });
+        QLineEdit* minimum = core::EntryBox(QStringLiteral("minimum%1").arg(d), ranges, 60);
+        QLineEdit* maximum = core::EntryBox(QStringLiteral("maximum%1").arg(d), ranges, 60);
+        m_minimum[std::size_t(d)] = minimum;
+        m_maximum[std::size_t(d)] = maximum;
+        rangeGrid->addWidget(level, d, 0);
+        rangeGrid->addWidget(new QLabel(QStringLiteral("(%1)").arg(d * 1000), ranges), d, 1);
+        rangeGrid->addWidget(minimum, d, 2);
+        rangeGrid->addWidget(maximum, d, 3);
+    }
+    m_basis = new QButtonGroup(this);
+    m_useAge = new QRadioButton(QStringLiteral("Use Age"), ranges);
+    m_useAge->setObjectName(QStringLiteral("useAge"));
+    m_useGrade = new QRadioButton(QStringLiteral("Use Grade"), ranges);
+    m_useGrade->setObjectName(QStringLiteral("useGrade"));
+    m_basis->addButton(m_useAge);
+    m_basis->addButton(m_useGrade);
+    m_setDefaults =
+        core::NamedButton(QStringLiteral("Set Age/Grade Defaults"), QStringLiteral("setDefaults"), ranges);
+    rangeGrid->addWidget(m_useAge, LevelCount + 1, 0);
+    rangeGrid->addWidget(m_useGrade, LevelCount + 2, 0);
+    rangeGrid->addWidget(m_setDefaults, LevelCount + 1, 2, 2, 2);
+    return ranges;
+}
+
+// Enter: title, date, location, the events' "All"; the range boxes in level order, then Save.
+void MatchesPanel::connectControls()
+{
     setTabOrder(m_title, m_date);
     setTabOrder(m_date, m_location);
     setTabOrder(m_location, m_allEvents);
@@ -213,9 +229,6 @@ MatchesPanel::MatchesPanel(core::Program& program, Match& match, QWidget* parent
         if (leave())
             emit exitRequested();
     });
-    // The events are listed when the screen opens; a table that could not be opened at start-up
-    // must not stop the window from being made.
-    resetPanel();
 }
 
 void MatchesPanel::open()

@@ -8,6 +8,8 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QGroupBox;
+class QGridLayout;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
@@ -46,6 +48,10 @@ signals:
     void exitRequested();
 
 private:
+    QGridLayout* buildMatchFields();
+    QGroupBox* buildEvents();
+    QGroupBox* buildLevelRanges();
+    void connectControls();
     void resetPanel();
     void listMatches();
     void fillList();

@@ -54,59 +54,16 @@ ScoringPanel::ScoringPanel(core::Program& program, const Match& match, QWidget* 
     m_events->setFont(core::ColumnListFont());
     eventLayout->addWidget(m_events);
 
-    auto* entrantFields = new QWidget(this);
-    auto* form = new QFormLayout(entrantFields);
-    form->setContentsMargins(0, 0, 0, 0);
-    m_number = new QLineEdit(entrantFields);
-    m_number->setObjectName(QStringLiteral("contestantNumber"));
-    m_number->setMaximumWidth(80);
-    m_name = new QLineEdit(entrantFields);
-    m_name->setObjectName(QStringLiteral("entrantName"));
-    m_county = new QLineEdit(entrantFields);
-    m_county->setObjectName(QStringLiteral("countyName"));
-    for (QLineEdit* shown : {m_name, m_county}) {
-        shown->setReadOnly(true);
-        shown->setFocusPolicy(Qt::NoFocus);
-    }
-    form->addRow(QStringLiteral("Enter Contestant Number:"), m_number);
-    form->addRow(QStringLiteral("Name"), m_name);
-    form->addRow(QStringLiteral("County"), m_county);
+    QWidget* entrantFields = buildEntrantFields();
 
-    m_scoreBox = new QGroupBox(this);
-    m_scoreBox->setObjectName(QStringLiteral("scoreBox"));
-    auto* scoreGrid = new QGridLayout(m_scoreBox);
-    m_xHeading = new QLabel(QStringLiteral(" X's / Bulleyes"), m_scoreBox);
-    m_xHeading->setObjectName(QStringLiteral("xHeading"));
-    scoreGrid->addWidget(m_xHeading, 0, 2);
-    for (int n = 1; n <= SscsField::ScoreCount; ++n) {
-        const auto i = std::size_t(n - 1);
-        m_labels[i] = new QLabel(n == 1 ? QStringLiteral("Score Name1") : QStringLiteral("Score Name %1").arg(n),
-                                 m_scoreBox);
-        m_labels[i]->setObjectName(QStringLiteral("scoreName%1").arg(n));
-        m_scores[i] = new QLineEdit(m_scoreBox);
-        m_scores[i]->setObjectName(QStringLiteral("score%1").arg(n));
-        m_scores[i]->setMaximumWidth(80);
-        m_xs[i] = new QLineEdit(m_scoreBox);
-        m_xs[i]->setObjectName(QStringLiteral("xCount%1").arg(n));
-        m_xs[i]->setMaximumWidth(80);
-        scoreGrid->addWidget(m_labels[i], n, 0);
-        scoreGrid->addWidget(m_scores[i], n, 1);
-        scoreGrid->addWidget(m_xs[i], n, 2);
-    }
-    scoreGrid->setColumnStretch(3, 1);
+    buildScoreBox();
 
     auto* totalBox = new QGroupBox(QStringLiteral("Running Total..."), this);
     auto* totalLayout = new QHBoxLayout(totalBox);
-    m_totalScore = new QLineEdit(totalBox);
-    m_totalScore->setObjectName(QStringLiteral("totalScore"));
-    m_totalXs = new QLineEdit(totalBox);
-    m_totalXs->setObjectName(QStringLiteral("totalXs"));
-    for (QLineEdit* total : {m_totalScore, m_totalXs}) {
-        total->setReadOnly(true);
-        total->setFocusPolicy(Qt::NoFocus);
-        total->setMaximumWidth(80);
-        totalLayout->addWidget(total);
-    }
+    m_totalScore = core::DisplayBox(QStringLiteral("totalScore"), totalBox, 80);
+    m_totalXs = core::DisplayBox(QStringLiteral("totalXs"), totalBox, 80);
+    totalLayout->addWidget(m_totalScore);
+    totalLayout->addWidget(m_totalXs);
     totalLayout->addStretch(1);
 
     auto* entrantBox = new QGroupBox(QStringLiteral("Contestants Found..."), this);
@@ -151,6 +108,50 @@ ScoringPanel::ScoringPanel(core::Program& program, const Match& match, QWidget* 
     layout->addWidget(heading);
     layout->addLayout(columns, 1);
 
+    connectControls();
+}
+
+// The contestant number typed, with the name and county it finds.
+QWidget* ScoringPanel::buildEntrantFields()
+{
+    auto* entrantFields = new QWidget(this);
+    auto* form = new QFormLayout(entrantFields);
+    form->setContentsMargins(0, 0, 0, 0);
+    m_number = core::EntryBox(QStringLiteral("contestantNumber"), entrantFields, 80);
+    m_name = core::DisplayBox(QStringLiteral("entrantName"), entrantFields);
+    m_county = core::DisplayBox(QStringLiteral("countyName"), entrantFields);
+    form->addRow(QStringLiteral("Enter Contestant Number:"), m_number);
+    form->addRow(QStringLiteral("Name"), m_name);
+    form->addRow(QStringLiteral("County"), m_county);
+    return entrantFields;
+}
+
+// A score and X count box per score the event has, under its score name.
+void ScoringPanel::buildScoreBox()
+{
+    m_scoreBox = new QGroupBox(this);
+    m_scoreBox->setObjectName(QStringLiteral("scoreBox"));
+    auto* scoreGrid = new QGridLayout(m_scoreBox);
+    m_xHeading = new QLabel(QStringLiteral(" X's / Bulleyes"), m_scoreBox);
+    m_xHeading->setObjectName(QStringLiteral("xHeading"));
+    scoreGrid->addWidget(m_xHeading, 0, 2);
+    for (int n = 1; n <= SscsField::ScoreCount; ++n) {
+        const auto i = std::size_t(n - 1);
+        m_labels[i] = new QLabel(n == 1 ? QStringLiteral("Score Name1") : QStringLiteral("Score Name %1").arg(n),
+                                 m_scoreBox);
+        m_labels[i]->setObjectName(QStringLiteral("scoreName%1").arg(n));
+        m_scores[i] = core::EntryBox(QStringLiteral("score%1").arg(n), m_scoreBox, 80);
+        m_xs[i] = core::EntryBox(QStringLiteral("xCount%1").arg(n), m_scoreBox, 80);
+        scoreGrid->addWidget(m_labels[i], n, 0);
+        scoreGrid->addWidget(m_scores[i], n, 1);
+        scoreGrid->addWidget(m_xs[i], n, 2);
+    }
+    scoreGrid->setColumnStretch(3, 1);
+}
+
+// Checks when a box is left, where Enter goes, and the buttons.
+void ScoringPanel::connectControls()
+{
     core::LeaveCheck::attach(m_number, {}, [this](const QString& text) { numberLeft(text); });
     for (std::size_t i = 0; i < m_scores.size(); ++i) {
         core::LeaveCheck::attach(m_scores[i], {}, [this](const QString&) { scoreLeft(); });

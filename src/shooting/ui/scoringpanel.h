@@ -45,6 +45,9 @@ signals:
     void exitRequested();
 
 private:
+    QWidget* buildEntrantFields();
+    void buildScoreBox();
+    void connectControls();
     void chooseEvent(QListWidgetItem* item);
     void numberLeft(const QString& text);
     // Shows the entrant and its stored scores; false (after the warning) when refused.

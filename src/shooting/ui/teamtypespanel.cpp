@@ -32,6 +32,55 @@ TeamTypesPanel::TeamTypesPanel(core::Program& program, const Match& match, QWidg
 {
     auto* heading = core::PanelHeading(QStringLiteral("Define Team Types..."), this);
 
+    buildSteps();
+
+    auto* keyBox = new QGroupBox(QStringLiteral("Team TypeRecord Key..."), this);
+    auto* keyLayout = new QVBoxLayout(keyBox);
+    m_keyField = core::DisplayBox(QStringLiteral("teamTypeKey"), keyBox);
+    keyLayout->addWidget(m_keyField);
+
+    auto* listBox = new QGroupBox(QStringLiteral("Current Match Team(s)..."), this);
+    auto* listLayout = new QVBoxLayout(listBox);
+    m_list = new QListWidget(listBox);
+    m_list->setObjectName(QStringLiteral("teamTypeList"));
+    m_list->setFont(core::ColumnListFont());
+    listLayout->addWidget(m_list);
+
+    m_create = core::NamedButton(QStringLiteral("Create New Team Type"), QStringLiteral("createTeamType"), this);
+    m_save = core::NamedButton(QStringLiteral("Save / Update Team Information"), QStringLiteral("saveTeamType"), this);
+    m_delete = core::NamedButton(QStringLiteral("Delete Selected Team"), QStringLiteral("deleteTeamType"), this);
+    m_print = core::NamedButton(QStringLiteral("Print Team Types List"), QStringLiteral("printTeamTypes"), this);
+    m_exit = core::NamedButton(QStringLiteral("Exit"), QStringLiteral("exit"), this);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(m_step1);
+    left->addWidget(m_step3);
+    left->addStretch(1);
+    auto* middle = new QVBoxLayout;
+    middle->addWidget(m_step2, 1);
+    middle->addWidget(m_step4);
+    middle->addWidget(keyBox);
+    auto* right = new QVBoxLayout;
+    right->addWidget(listBox, 1);
+    right->addWidget(m_create);
+    right->addWidget(m_save);
+    right->addWidget(m_delete);
+    right->addWidget(m_print);
+    right->addWidget(m_exit);
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left, 2);
+    columns->addLayout(middle, 3);
+    columns->addLayout(right, 3);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(heading);
+    layout->addLayout(columns, 1);
+
+    connectControls();
+}
+
+// The four steps of a team type: its level, its events, the levels its contestants may have, its name.
+void TeamTypesPanel::buildSteps()
+{
     m_step1 = new QGroupBox(QStringLiteral("Step 1)  Select TEAM Type Level..."), this);
     m_step1->setObjectName(QStringLiteral("step1"));
     auto* step1Layout = new QVBoxLayout(m_step1);
@@ -72,54 +121,12 @@ TeamTypesPanel::TeamTypesPanel(core::Program& program, const Match& match, QWidg
     m_step4 = new QGroupBox(QStringLiteral("Step 4)  Enter Team Type Name..."), this);
     m_step4->setObjectName(QStringLiteral("step4"));
     auto* step4Layout = new QVBoxLayout(m_step4);
-    m_name = new QLineEdit(m_step4);
-    m_name->setObjectName(QStringLiteral("teamTypeName"));
+    m_name = core::EntryBox(QStringLiteral("teamTypeName"), m_step4);
     step4Layout->addWidget(m_name);
+}
 
-    auto* keyBox = new QGroupBox(QStringLiteral("Team TypeRecord Key..."), this);
-    auto* keyLayout = new QVBoxLayout(keyBox);
-    m_keyField = new QLineEdit(keyBox);
-    m_keyField->setObjectName(QStringLiteral("teamTypeKey"));
-    m_keyField->setReadOnly(true);
-    m_keyField->setFocusPolicy(Qt::NoFocus);
-    keyLayout->addWidget(m_keyField);
-
-    auto* listBox = new QGroupBox(QStringLiteral("Current Match Team(s)..."), this);
-    auto* listLayout = new QVBoxLayout(listBox);
-    m_list = new QListWidget(listBox);
-    m_list->setObjectName(QStringLiteral("teamTypeList"));
-    m_list->setFont(core::ColumnListFont());
-    listLayout->addWidget(m_list);
-
-    m_create = core::NamedButton(QStringLiteral("Create New Team Type"), QStringLiteral("createTeamType"), this);
-    m_save = core::NamedButton(QStringLiteral("Save / Update Team Information"), QStringLiteral("saveTeamType"), this);
-    m_delete = core::NamedButton(QStringLiteral("Delete Selected Team"), QStringLiteral("deleteTeamType"), this);
-    m_print = core::NamedButton(QStringLiteral("Print Team Types List"), QStringLiteral("printTeamTypes"), this);
-    m_exit = core::NamedButton(QStringLiteral("Exit"), QStringLiteral("exit"), this);
-
-    auto* left = new QVBoxLayout;
-    left->addWidget(m_step1);
-    left->addWidget(m_step3);
-    left->addStretch(1);
-    auto* middle = new QVBoxLayout;
-    middle->addWidget(m_step2, 1);
-    middle->addWidget(m_step4);
-    middle->addWidget(keyBox);
-    auto* right = new QVBoxLayout;
-    right->addWidget(listBox, 1);
-    right->addWidget(m_create);
-    right->addWidget(m_save);
-    right->addWidget(m_delete);
-    right->addWidget(m_print);
-    right->addWidget(m_exit);
-    auto* columns = new QHBoxLayout;
-    columns->addLayout(left, 2);
-    columns->addLayout(middle, 3);
-    columns->addLayout(right, 3);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(heading);
-    layout->addLayout(columns, 1);
-
+void TeamTypesPanel::connectControls()
+{
     core::EnterMovesFocus::install(this);
     // An empty name keeps the cursor in the box.
     core::EnterMovesFocus::setNext(m_name, [this]() -> QWidget* {

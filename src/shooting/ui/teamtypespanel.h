@@ -46,6 +46,8 @@ signals:
     void exitRequested();
 
 private:
+    void buildSteps();
+    void connectControls();
     void resetPanel();
     void fillTeamTypes();
     void clearSteps();
