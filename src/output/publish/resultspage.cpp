@@ -216,13 +216,15 @@ ResultsDocument PublishedDocument(const ResultsDocument& document, NameOption op
 {
     ResultsDocument published = document;
     int replaced = 0;
-    const auto clean = [&](QString& text) {
+    const auto clean = [&](QString& text, bool counted = true) {
         int here = 0;
         for (QChar& c : text)
             if (c.unicode() == 0) {
                 c = QChar(0xFFFD);
                 ++here;
             }
+        if (!counted)
+            return;
         if (here > 0 && lostIn)
             *lostIn << text;
         replaced += here;
@@ -242,7 +244,8 @@ ResultsDocument PublishedDocument(const ResultsDocument& document, NameOption op
             clean(column.description);
         }
         for (ResultUnit& unit : table.units) {
-            clean(unit.countyName);
+            // The county's name repeats a cell's text: what it loses is counted there.
+            clean(unit.countyName, false);
             for (ResultRow& row : unit.rows) {
                 if (nameColumn >= 0 && option == NameOption::FirstNameLastInitial) {
                     QString& name = row.cells[std::size_t(nameColumn)].text;
