@@ -10,6 +10,36 @@
 
 namespace browser {
 
+namespace {
+
+QStringList HeadlessArguments(const QString& profile)
+{
+    return {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
+            QStringLiteral("--no-first-run"), QStringLiteral("--disable-extensions"),
+            QStringLiteral("--disable-background-networking"), QStringLiteral("--enable-logging=stderr"),
+            QStringLiteral("--user-data-dir=") + profile};
+}
+
+} // namespace
+
+QString print(const QString& page, const QString& pdf, int timeoutMs)
+{
+    const QString chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
+    if (chromium.isEmpty())
+        return QStringLiteral("chromium is not installed (tools/install-deps installs it)");
+    QTemporaryDir profile;
+    QProcess process;
+    process.start(chromium, HeadlessArguments(profile.path())
+                                << QStringLiteral("--no-pdf-header-footer") << QStringLiteral("--print-to-pdf=") + pdf
+                                << QStringLiteral("file://") + page);
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished(5000);
+        return QStringLiteral("chromium did not finish in time");
+    }
+    return QFileInfo::exists(pdf) ? QString() : QStringLiteral("no PDF file from chromium");
+}
+
 Result run(const QString& page, const QString& script, int timeoutMs)
 {
     Result result;
@@ -44,11 +74,8 @@ Result run(const QString& page, const QString& script, int timeoutMs)
 
     QTemporaryDir profile;
     QProcess process;
-    process.start(chromium, {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
-                             QStringLiteral("--no-first-run"), QStringLiteral("--disable-extensions"),
-                             QStringLiteral("--disable-background-networking"), QStringLiteral("--enable-logging=stderr"),
-                             QStringLiteral("--user-data-dir=") + profile.path(), QStringLiteral("--dump-dom"),
-                             QStringLiteral("file://") + copy});
+    process.start(chromium, HeadlessArguments(profile.path())
+                                << QStringLiteral("--dump-dom") << QStringLiteral("file://") + copy);
     const bool finished = process.waitForFinished(timeoutMs);
     QFile::remove(copy);
     if (!finished) {

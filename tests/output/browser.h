@@ -18,4 +18,8 @@ struct Result
 // tests may run as root), with a fresh profile and a time limit. A missing browser is a failure.
 Result run(const QString& page, const QString& script, int timeoutMs = 120000);
 
+// Prints the page to a PDF file as the browser's print command would (no header or footer
+// lines). Empty when done, else the reason.
+QString print(const QString& page, const QString& pdf, int timeoutMs = 120000);
+
 } // namespace browser

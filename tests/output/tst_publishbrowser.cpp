@@ -184,6 +184,7 @@ private slots:
     void shootingPageEqualsAwardReports();
     void filterAndSortInTheBrowser();
     void namesStayTextAndArriveWhole();
+    void printsOneAwardAPageWithoutControls();
 };
 
 void TestPublishBrowser::judgingPageEqualsAwardResults()
@@ -403,6 +404,31 @@ probe({ title: s.querySelector('h2').textContent, scripts: document.scripts.leng
     }
     QVERIFY(lost > 0);
     QCOMPARE(outcome.lostCharacters, lost);
+}
+
+// Printed from the browser: each award begins a page, and the filter, the list of awards and the
+// CSV links stay off the paper.
+void TestPublishBrowser::printsOneAwardAPageWithoutControls()
+{
+    judgingtest::ContestFixture f(4, 3);
+    JudgingContest(f);
+    const QString page = Publish(judging::ContestResults(f.data, f.contestKey), QStringLiteral("C:\\Results"),
+                                 NameOption::FullName);
+    const QString pdf = f.env.root() + QStringLiteral("/printed.pdf");
+    const QString error = browser::print(page, pdf);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const QString titles[] = {QStringLiteral("ST Award 001 Senior Teams"), QStringLiteral("SI Award 002 Senior Individuals"),
+                              QStringLiteral("AC Award 003 All Contestants")};
+    for (int p = 1; p <= 3; ++p) {
+        const QStringList lines = pdftools::layoutLines(pdf, p);
+        QVERIFY2(lines.join(QLatin1Char('\n')).contains(titles[p - 1]), qPrintable(lines.join(QLatin1Char('\n'))));
+        for (int other = 1; other <= 3; ++other)
+            if (other != p)
+                QVERIFY(!lines.join(QLatin1Char('\n')).contains(titles[other - 1]));
+        QVERIFY(lines.filter(QStringLiteral("Find a contestant")).isEmpty());
+        QVERIFY(lines.filter(QStringLiteral("CSV file")).isEmpty());
+    }
+    QCOMPARE(pdftools::layoutLines(pdf, 4), QStringList{QStringLiteral("<pdftotext failed>")});
 }
 
 QTEST_MAIN(TestPublishBrowser)
