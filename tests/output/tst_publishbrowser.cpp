@@ -26,6 +26,8 @@ namespace {
 const char* const ReadTables = R"js(
 function cells(row) { return Array.prototype.map.call(row.cells, function (c) { return c.innerText; }); }
 function tables() {
+  // Every award laid out, as scrolling to it would; off the screen the page skips them.
+  document.querySelectorAll('section.award').forEach(function (s) { s.style.contentVisibility = 'visible'; });
   return Array.prototype.map.call(document.querySelectorAll('section.award'), function (s) {
     return {
       title: s.querySelector('h2').textContent,

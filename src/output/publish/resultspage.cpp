@@ -17,6 +17,8 @@ const char* const PageStyle = R"css(
 body { font-family: Arial, Helvetica, sans-serif; margin: 1.5em; color: #111; }
 h1 { font-size: 1.6em; margin: 0 0 .2em; }
 h2 { font-size: 1.2em; margin: 1.6em 0 .4em; }
+/* An award off the screen is not laid out: filtering a state contest stays quick. */
+section.award { content-visibility: auto; contain-intrinsic-size: auto 40em; }
 .meta { margin: 0 0 1em; color: #444; }
 .controls { position: sticky; top: 0; background: #fff; padding: .5em 0; border-bottom: 1px solid #ccc; }
 .controls input { font-size: 1em; padding: .3em; width: 22em; max-width: 70%; }
