@@ -8,6 +8,7 @@
 #include "output/ui/publishpanel.h"
 #include "panelkit.h"
 #include "platform/drives.h"
+#include "platform/shellopen.h"
 #include "shooting/ui/resultspanel.h"
 #include "shooting/ui/shootingwindow.h"
 
@@ -78,6 +79,7 @@ void TestPublishPanels::judgingPublishesWithTheChosenNames()
     JudgingSetup f;
     PublishPanel* panel = f.openPublish();
     QCOMPARE(f.shown(), static_cast<QWidget*>(panel));
+    QVERIFY(!child<QWidget>(panel, QStringLiteral("openPage"))->isEnabled());
     QCOMPARE(child<QLabel>(panel, QStringLiteral("heading"))->text(), QStringLiteral("Publish Results..."));
     QCOMPARE(box(panel, QStringLiteral("publishFolder"))->text(), QStringLiteral("C:\\HWK\\Results\\LS121026"));
     // The default is the first name and last initial.
@@ -95,6 +97,10 @@ void TestPublishPanels::judgingPublishesWithTheChosenNames()
     QVERIFY(page.contains(QStringLiteral("<td>Ann A.</td>")));
     QVERIFY(!page.contains(QStringLiteral("Adams</td><td>Adams")));
     QVERIFY(QFileInfo::exists(f.env.host(QStringLiteral("C:\\HWK\\Results\\LS121026\\counties\\Blaine County.pdf"))));
+    platform::ShellOpen::setRecording(true);
+    platform::ShellOpen::clearRecorded();
+    click(panel, QStringLiteral("openPage"));
+    QCOMPARE(platform::ShellOpen::recorded(), QStringList{QStringLiteral("C:\\HWK\\Results\\LS121026\\index.html")});
 
     click(panel, QStringLiteral("nameNumber"));
     f.env.dialogs.clear();

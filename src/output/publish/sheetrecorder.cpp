@@ -121,18 +121,14 @@ ResultTable SheetRecorder::table(const QString& title) const
     // The legend explains short headings: "1: Prone", "E2 - Air Pistol".
     for (const auto& [line, texts] : m_notes) {
         for (const QString& item : texts) {
-            bool used = false;
             for (ResultColumn& c : table.columns)
                 if (!c.heading.isEmpty() && (item.startsWith(c.heading + QStringLiteral(": ")) ||
-                                             item.startsWith(c.heading + QStringLiteral(" - ")))) {
+                                             item.startsWith(c.heading + QStringLiteral(" - "))))
                     c.description = item.mid(c.heading.size() + 2).trimmed();
-                    used = true;
-                }
-            if (!used) {
-                if (table.notes.empty())
-                    table.notes.push_back({});
-                table.notes.front().lines << item;
-            }
+            // The legend stays readable beside the rows as well, as the report prints it.
+            if (table.notes.empty())
+                table.notes.push_back({});
+            table.notes.front().lines << item;
         }
     }
     return table;

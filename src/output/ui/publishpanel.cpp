@@ -3,6 +3,7 @@
 #include "core/ui/panelparts.h"
 #include "platform/busycursor.h"
 #include "platform/dialogs.h"
+#include "platform/shellopen.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -62,6 +63,8 @@ PublishPanel::PublishPanel(core::DataMaster& data, QWidget* parent) : QWidget(pa
     m_status->setObjectName(QStringLiteral("publishStatus"));
     m_status->setWordWrap(true);
     m_return = core::NamedButton(QStringLiteral("Return"), QStringLiteral("returnButton"), this);
+    m_openPage = core::NamedButton(QStringLiteral("Open Results Page"), QStringLiteral("openPage"), this);
+    m_openPage->setEnabled(false);
 
     auto* folderRow = new QHBoxLayout;
     folderRow->addWidget(folderCaption);
@@ -70,6 +73,7 @@ PublishPanel::PublishPanel(core::DataMaster& data, QWidget* parent) : QWidget(pa
     progressRow->addWidget(m_publish);
     progressRow->addWidget(m_progress, 1);
     progressRow->addWidget(m_cancel);
+    progressRow->addWidget(m_openPage);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch(1);
     bottom->addWidget(m_return);
@@ -97,6 +101,10 @@ PublishPanel::PublishPanel(core::DataMaster& data, QWidget* parent) : QWidget(pa
     connect(m_publish, &QPushButton::clicked, this, &PublishPanel::publish);
     connect(m_cancel, &QPushButton::clicked, this, [this] { m_cancelled = true; });
     connect(m_return, &QPushButton::clicked, this, &PublishPanel::returnRequested);
+    connect(m_openPage, &QPushButton::clicked, this, [this] {
+        if (!m_publishedPage.isEmpty())
+            platform::ShellOpen::open(m_publishedPage);
+    });
     setRunning(false);
 }
 
@@ -125,6 +133,8 @@ void PublishPanel::open(const QString& code, const QString& title, Source source
     m_example->setText(nameOptionExample(option));
     m_status->clear();
     m_progress->setValue(0);
+    m_publishedPage.clear();
+    m_openPage->setEnabled(false);
     setRunning(false);
     m_publish->setFocus();
 }
@@ -228,6 +238,8 @@ void PublishPanel::publish()
         Dialogs::error(outcome.message);
         return;
     }
+    m_publishedPage = target + QStringLiteral("\\index.html");
+    m_openPage->setEnabled(true);
     m_status->setText(publishedMessage(target, outcome).replace(QStringLiteral("\r\r"), QStringLiteral(" ")));
     if (outcome.lostCharacters > 0)
         Dialogs::warning(lostMessage(outcome));

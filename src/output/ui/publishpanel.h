@@ -73,6 +73,8 @@ private:
     QPushButton* m_cancel;
     QLabel* m_status;
     QPushButton* m_return;
+    QPushButton* m_openPage;
+    QString m_publishedPage; // drive path of the last page published from here
 };
 
 } // namespace output
