@@ -11,6 +11,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <unistd.h>
 #include <cmath>
 #include <map>
 
@@ -28,7 +29,10 @@ QString Trimmed(QString path)
 bool WriteFile(const QString& path, const QByteArray& bytes, QString& error)
 {
     QFile file(platform::Drives::resolve(path));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
+    // On the disk before the folder is put in place, as the packets' writer does: a power cut
+    // must not leave the new folder with an empty page.
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
+        ::fsync(file.handle()) != 0) {
         error = QStringLiteral("Cannot write file \"%1\". %2").arg(path, file.errorString());
         return false;
     }
