@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QMenuBar>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -140,7 +141,8 @@ void TestPublishPanels::cancelLeavesTheFolder()
     // Cancel is pressed while the first step runs.
     bool running = false;
     QTimer::singleShot(0, panel, [&] {
-        running = panel->publishing() && child<QWidget>(panel, QStringLiteral("cancelPublish"))->isVisible();
+        running = panel->publishing() && child<QWidget>(panel, QStringLiteral("cancelPublish"))->isVisible() &&
+                  !f.window->menuBar()->isEnabled();
         click(panel, QStringLiteral("cancelPublish"));
     });
     click(panel, QStringLiteral("publish"));
@@ -150,6 +152,7 @@ void TestPublishPanels::cancelLeavesTheFolder()
     QCOMPARE(ReadAll(QStringLiteral("C:\\HWK\\Results\\LS121026\\index.html")), first);
     QVERIFY(!panel->publishing());
     QVERIFY(child<QWidget>(panel, QStringLiteral("publish"))->isEnabled());
+    QVERIFY(f.window->menuBar()->isEnabled());
 }
 
 void TestPublishPanels::refusedFolderIsSaid()
@@ -170,6 +173,10 @@ void TestPublishPanels::shootingPublishesTheMatch()
     f.event(QStringLiteral("01"), QStringLiteral("Air Rifle"), {QStringLiteral("Prone")}, true);
     f.entrant(QStringLiteral("1001"), QStringLiteral("Adams Amy"), QStringLiteral("ABC"), {1});
     f.scores(QStringLiteral("01"), QStringLiteral("1001"), {QStringLiteral("30")}, {QStringLiteral("2")});
+    // A group's entrant: its packet goes under the group's name.
+    f.add(core::Grou, QStringLiteral("FFA"), {{shooting::GrouField::Name, QStringLiteral("Future Farmers")}});
+    f.entrant(QStringLiteral("1002"), QStringLiteral("Baker Bo"), QStringLiteral("FFA"), {1});
+    f.scores(QStringLiteral("01"), QStringLiteral("1002"), {QStringLiteral("29")});
     f.award(shooting::IndividualAward, 1, QStringLiteral("Air Rifle  (Junior)"), QStringLiteral("01"),
             QStringLiteral("1"));
     core::Screens screens(f.program);
@@ -190,6 +197,7 @@ void TestPublishPanels::shootingPublishesTheMatch()
     // Stored last name first: Amy A.
     QVERIFY(page.contains(QStringLiteral("<td class=\"b\">Amy A.</td>")));
     QVERIFY(QFileInfo::exists(f.env.host(QStringLiteral("C:\\HWK\\Results\\SS12080601\\counties\\Abbot County.pdf"))));
+    QVERIFY(QFileInfo::exists(f.env.host(QStringLiteral("C:\\HWK\\Results\\SS12080601\\counties\\Future Farmers.pdf"))));
     click(panel, QStringLiteral("returnButton"));
     QCOMPARE(window.panels()->currentWidget(), static_cast<QWidget*>(window.resultsPanel()));
 }

@@ -11,6 +11,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -161,6 +163,10 @@ void PublishPanel::setRunning(bool running)
     m_cancel->setEnabled(running);
     m_progress->setVisible(running);
     m_cancel->setVisible(running);
+    // The Cancel clicks come through the event loop; the menus must not leave the screen (or
+    // end the run and close the tables) meanwhile.
+    if (auto* main = qobject_cast<QMainWindow*>(window()))
+        main->menuBar()->setEnabled(!running);
 }
 
 bool PublishPanel::step(int half, int done, int count)

@@ -311,8 +311,11 @@ std::vector<output::ResultTable> AwardResultTables(core::DataMaster& data, const
     CountyNames county(data, supportDataPresent);
     // A packet goes to the county or group by its name, with or without the member lists.
     CountyNames names(data, true);
-    const auto countyName = [&names](const QString& code) {
-        const QString name = names(code).trimmed();
+    const auto countyName = [&names, &data](const QString& code) {
+        QString name = names(code).trimmed();
+        // A group's entrants go to the group's leader under the group's name.
+        if (name.isEmpty() && data.FindRecord(core::Grou, code))
+            name = data.ReadField(core::Grou, GrouField::Name).trimmed();
         return name.isEmpty() ? code.trimmed() : name;
     };
     for (const QString& key : awardKeys) {
