@@ -255,9 +255,8 @@ void TestPublish::pageFragments()
     QVERIFY(page.contains(QStringLiteral("@media print")));
     QVERIFY(page.contains(QStringLiteral("section.award { break-before: page; }")));
     // Nothing from elsewhere: no address, no outside file.
-    for (const char* outside : {"http:", "https:", "src=", "@import", "url(", "//"})
-        QVERIFY2(!page.contains(QLatin1String(outside)) || QLatin1String(outside) == QLatin1String("//"), outside);
-    QVERIFY(!page.contains(QStringLiteral("src=\"")));
+    for (const char* outside : {"http:", "https:", "src=", "@import", "url(", "<link", "<iframe", "fetch(", "XMLHttpRequest"})
+        QVERIFY2(!page.contains(QLatin1String(outside)), outside);
 }
 
 // Random names over all 256 characters of the tables' code page, through the CSV file and back
@@ -318,7 +317,9 @@ void TestPublish::fileNames()
     QCOMPARE(CsvFileName(12, QStringLiteral("Rifle: 10/20 \"Open\"?")), QStringLiteral("12 Rifle 10 20 Open.csv"));
     QCOMPARE(CsvFileName(3, QStringLiteral("***")), QStringLiteral("03.csv"));
     QCOMPARE(PacketFileName(QStringLiteral("Adams County.")), QStringLiteral("Adams County.pdf"));
-    QCOMPARE(PacketFileName(QStringLiteral("..\\..\\x")), QStringLiteral("x.pdf").prepend(QStringLiteral(".. .. ")));
+    // No separator survives, so a packet stays in its folder.
+    QCOMPARE(PacketFileName(QStringLiteral("..\\..\\x")), QStringLiteral(".. .. x.pdf"));
+    QCOMPARE(PacketFileName(QStringLiteral("a/b:c")), QStringLiteral("a b c.pdf"));
     QCOMPARE(PacketFileName(QString()), QStringLiteral("No County.pdf"));
     QCOMPARE(DefaultPublishFolder(QStringLiteral("SS12080601")), QStringLiteral("C:\\HWK\\Results\\SS12080601"));
 }
