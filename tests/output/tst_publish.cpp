@@ -409,7 +409,11 @@ void TestPublish::folderOfOtherFilesIsRefused()
     QVERIFY(refused.message.contains(QStringLiteral("letter.doc")));
     QVERIFY(QFileInfo::exists(Host(QStringLiteral("C:\\Mine\\letter.doc"))));
     // A whole drive, or one that is not there, is not a folder to replace.
-    QCOMPARE(PublishResults(Demo(), QStringLiteral("E:\\"), NameOption::FullName).status, PublishOutcome::Failed);
+    for (const char* drive : {"E:\\", "E:", "E:/"}) {
+        const PublishOutcome whole = PublishResults(Demo(), QString::fromLatin1(drive), NameOption::FullName);
+        QCOMPARE(whole.message, QStringLiteral("Choose a folder to publish to, not a whole drive."));
+    }
+    QVERIFY(QFileInfo(env.host(QStringLiteral("E:\\"))).isDir());
     const PublishOutcome noDrive = PublishResults(Demo(), QStringLiteral("Q:\\Results"), NameOption::FullName);
     QCOMPARE(noDrive.message, QStringLiteral("Drive Q: does not exist."));
 }

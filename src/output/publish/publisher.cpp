@@ -184,7 +184,8 @@ PublishOutcome PublishResults(const ResultsDocument& source, const QString& type
     const QString folder = Trimmed(typedFolder.trimmed());
     const QString host = platform::Drives::resolve(folder);
     const QFileInfo target(host);
-    if (folder.isEmpty() || target.isRoot() || QFileInfo(target.absolutePath()).absoluteFilePath() == target.absoluteFilePath()) {
+    const bool driveOnly = folder.size() <= 3 && folder.size() >= 2 && folder.at(1) == QLatin1Char(':');
+    if (folder.isEmpty() || driveOnly || target.isRoot()) {
         outcome.message = QStringLiteral("Choose a folder to publish to, not a whole drive.");
         return outcome;
     }
