@@ -134,6 +134,7 @@ private slots:
     void cancelAndFailureKeepTheEarlierFolder();
     void folderOfOtherFilesIsRefused();
     void countyPacketsHoldTheirCountyOnly();
+    void packetRoundTripOfPrintableCharacters();
 };
 
 // Each text stays plain text in both files: no markup in the page, no formula in a spreadsheet.
@@ -437,6 +438,49 @@ void TestPublish::countyPacketsHoldTheirCountyOnly()
     QVERIFY2(b.contains(QStringLiteral("2 SI 402a Bob B. Blaine 90")), qPrintable(b.join(QLatin1Char('\n'))));
     QVERIFY(b.contains(QStringLiteral("1 ST 101a Eve E. Blaine 95")));
     QVERIFY(b.first().startsWith(QStringLiteral("District Livestock - Blaine")));
+}
+
+// Random names over the code page's printable characters through a county packet and back with
+// pdftotext: each arrives as written. (Controls have no glyph to read back, and the no-break and
+// soft hyphens are read as blanks; the page and the CSV files carry those.)
+void TestPublish::packetRoundTripOfPrintableCharacters()
+{
+    testsupport::TestEnv env;
+    env.makeDrive(QLatin1Char('C'));
+    QRandomGenerator random(1252);
+    QString printable;
+    for (int b = 0x21; b <= 0xFF; ++b) {
+        const QChar c = platform::Windows1252::toUnicode(uchar(b));
+        const bool ascii = b < 0x7F;
+        const bool defined = b >= 0x80 && c.unicode() >= 0xA0 && b != 0xA0 && b != 0xAD;
+        if (ascii || defined)
+            printable += c;
+    }
+    ResultsDocument d = Demo();
+    d.tables.resize(1);
+    ResultTable& table = d.tables[0];
+    table.units.clear();
+    QStringList names;
+    for (int i = 0; i < 120; ++i) {
+        QString name;
+        for (int k = random.bounded(3, 12); k > 0; --k)
+            name += printable.at(random.bounded(int(printable.size())));
+        names << name;
+        ResultUnit unit;
+        unit.county = unit.countyName = QStringLiteral("Adams");
+        unit.rows.push_back({{Cell(QString::number(i + 1)), Cell(QStringLiteral("SI  4%1a").arg(i, 2, 10, QLatin1Char('0'))),
+                              Cell(name), Cell(QStringLiteral("Adams")), Cell(QString::number(i))}});
+        table.units.push_back(unit);
+    }
+    QCOMPARE(PublishResults(d, QStringLiteral("C:\\Results"), NameOption::FullName).status, PublishOutcome::Published);
+    const QStringList lines = pdftools::textLines(Host(QStringLiteral("C:\\Results\\counties\\Adams.pdf")));
+    for (int i = 0; i < names.size(); ++i) {
+        const QString start = QStringLiteral("%1 SI 4%2a ").arg(i + 1).arg(i, 2, 10, QLatin1Char('0'));
+        const QStringList found = lines.filter(start);
+        QVERIFY2(found.size() == 1, qPrintable(start));
+        QVERIFY2(found.first().startsWith(start + names[i] + QStringLiteral(" Adams")),
+                 qPrintable(found.first() + QStringLiteral(" / ") + names[i]));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPublish)
