@@ -361,6 +361,8 @@ void AddJudgingDemo(core::Screens& screens)
     results->findChild<QAbstractButton*>(QStringLiteral("selectionAll"))->click();
     results->findChild<QAbstractButton*>(QStringLiteral("byCounty"))->click();
     results->findChild<QAbstractButton*>(QStringLiteral("countyAll"))->click();
+    // The publish screen as "Publish Results..." opens it for the contest.
+    results->findChild<QAbstractButton*>(QStringLiteral("publishResults"))->click();
 
     ReportSelections review;
     const QStringList reviewed{QStringLiteral("001"), QStringLiteral("002"), QStringLiteral("003"), QStringLiteral("004")};

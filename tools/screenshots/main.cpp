@@ -53,6 +53,7 @@ void SaveUtilitiesPrintout(core::Screens& screens, const QString& dir, QTextStre
 void saveSpecialClassScreens(core::Screens& screens, const QString& dir, QTextStream& out); // keepcullquestionsshots.cpp
 void saveCardScreens(core::Screens& screens, const QString& dir, QTextStream& out);         // cardshots.cpp
 void saveShootingReportPages(core::Screens& screens, const QString& dir, QTextStream& out); // shootingdemo.cpp
+void savePublishedPages(core::Screens& screens, const QString& dir, QTextStream& out); // publishshots.cpp
 
 int main(int argc, char** argv)
 {
@@ -111,6 +112,7 @@ int main(int argc, char** argv)
     saveOutputWindows(screens, dir, out);
     saveReportPages(screens, dir, out);
     saveShootingReportPages(screens, dir, out);
+    savePublishedPages(screens, dir, out);
     saveSpecialClassScreens(screens, dir, out);
     saveCardScreens(screens, dir, out);
     saveUpgradeWindow(screens, dir, out);

@@ -247,6 +247,7 @@ void AddShootingDemo(core::Screens& screens)
     click(window->resultsPanel(), "listAwards");
     click(window->resultsPanel(), "awardsAll");
     click(window->resultsPanel(), "eventsAll");
+    click(window->resultsPanel(), "publishResults");
 
     window->countySelectionPanel()->open(ContestantEventReport);
     click(window->countySelectionPanel(), "all");

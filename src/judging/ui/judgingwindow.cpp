@@ -20,9 +20,11 @@
 #include "judging/ui/screenreviewpanel.h"
 #include "judging/ui/teamprintpanel.h"
 #include "judging/ui/teamspanel.h"
+#include "judging/reports/awardrows.h"
 #include "judging/reports/judgingreports.h"
 #include "output/outputdestination.h"
 #include "output/ui/outputdestinationwindow.h"
+#include "output/ui/publishpanel.h"
 #include "platform/busycursor.h"
 #include "platform/dialogs.h"
 
@@ -78,6 +80,15 @@ JudgingWindow::JudgingWindow(core::Screens& screens)
     addPanel(m_scanner, QStringLiteral("scannerPanel"));
     m_histogram = new PlacingHistogramPanel(program(), m_contest);
     addPanel(m_histogram, QStringLiteral("placingHistogramPanel"));
+    m_publish = new output::PublishPanel(program().data());
+    addPanel(m_publish, QStringLiteral("publishPanel"));
+    connect(m_results, &ResultsPanel::publishRequested, this, [this] {
+        m_publish->open(m_contest.key, m_contest.title, [this](const auto& step) {
+            return ContestResults(program().data(), m_contest.key, step);
+        });
+        showPanel(m_publish);
+    });
+    connect(m_publish, &output::PublishPanel::returnRequested, this, [this] { showPanel(m_results); });
 
     const ReportStarter starter = [this](int kind, const ReportSelections& selections) {
         startReport(kind, selections);

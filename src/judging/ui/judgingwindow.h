@@ -9,6 +9,10 @@
 class QAction;
 class QMenu;
 
+namespace output {
+class PublishPanel;
+}
+
 namespace judging {
 
 class AwardsPanel;
@@ -61,6 +65,7 @@ public:
     CardPrintPanel* cardPrintPanel() const { return m_cardPrint; }
     ScannerPanel* scannerPanel() const { return m_scanner; }
     PlacingHistogramPanel* placingHistogramPanel() const { return m_histogram; }
+    output::PublishPanel* publishPanel() const { return m_publish; }
 
     // A screen's print button: keeps what the screen chose and asks for the destination, which
     // then runs the report.
@@ -105,6 +110,7 @@ private:
     CardPrintPanel* m_cardPrint;
     ScannerPanel* m_scanner;
     PlacingHistogramPanel* m_histogram;
+    output::PublishPanel* m_publish;
     QWidget* m_histogramReturn = nullptr; // the screen that opened the histogram
     ReportSelections m_reportSelections;
     QAction* m_teamsItem = nullptr;

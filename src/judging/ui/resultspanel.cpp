@@ -208,6 +208,9 @@ ResultsPanel::ResultsPanel(core::Program& program, SelectedContest& contest, QWi
     right->addWidget(classBox);
     right->addWidget(awardBox);
     right->addWidget(exportBox);
+    auto* publish = core::NamedButton(QStringLiteral("Publish Results..."), QStringLiteral("publishResults"), this);
+    connect(publish, &QPushButton::clicked, this, &ResultsPanel::publishRequested);
+    right->addWidget(publish, 0, Qt::AlignLeft);
     right->addStretch(1);
     auto* columns = new QHBoxLayout;
     columns->addLayout(left, 3);

@@ -55,6 +55,8 @@ signals:
     void exitRequested();
     // "Placing Histogram...": the first chosen class, when one is chosen.
     void histogramRequested(const QString& classKey);
+    // "Publish Results...": the contest's results as a web page, CSV files and county packets.
+    void publishRequested();
 
 private:
     void showList(ListMode mode);

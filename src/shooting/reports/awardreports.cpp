@@ -2,7 +2,9 @@
 
 #include "core/datamaster.h"
 #include "output/pdfsheet.h"
+#include "output/publish/sheetrecorder.h"
 #include "platform/dialogs.h"
+#include "shooting/awards.h"
 #include "shooting/identifiers.h"
 #include "shooting/ranking.h"
 #include "shooting/reports/codenames.h"
@@ -72,8 +74,16 @@ QString Title(const Match& match, const Award& award, const QString& kind)
            kind;
 }
 
+// Where a ranked unit begins: the printed sheet needs no mark, a recorded one keeps the county.
+void StartUnit(output::PdfSheet&, const QString&) {}
+void StartUnit(output::SheetRecorder& s, const QString& code)
+{
+    s.startUnit(code);
+}
+
 // Items of a legend, `perLine` to a line at the given columns, from the legend line down.
-void Legend(output::PdfSheet& sheet, const QStringList& items, const QList<int>& columns)
+template <class Sheet>
+void Legend(Sheet& sheet, const QStringList& items, const QList<int>& columns)
 {
     sheet.bodyFont();
     for (qsizetype i = 0; i < items.size(); ++i)
@@ -95,7 +105,8 @@ struct Section
     }
 };
 
-void IndividualHeader(output::PdfSheet& s, const Match& match, const Section& section)
+template <class Sheet>
+void IndividualHeader(Sheet& s, const Match& match, const Section& section)
 {
     s.titleFont();
     s.text(0, 0, Title(match, section.award, QStringLiteral("Individual Award...")));
@@ -119,10 +130,12 @@ void IndividualHeader(output::PdfSheet& s, const Match& match, const Section& se
     Legend(s, legend, {0, 19, 38, 57, 76, 95});
 }
 
-void IndividualRows(output::PdfSheet& s, const Section& section, CountyOrGroupNames& county)
+template <class Sheet>
+void IndividualRows(Sheet& s, const Section& section, CountyOrGroupNames& county)
 {
     const std::vector<int> scored = section.event.rows();
     for (const IndividualRow& row : std::get<std::vector<IndividualRow>>(section.rows)) {
+        StartUnit(s, row.code);
         s.nextRow();
         s.bodyFont();
         s.row(0, QString::number(row.rank));
@@ -140,7 +153,8 @@ void IndividualRows(output::PdfSheet& s, const Section& section, CountyOrGroupNa
 }
 
 // Headings and legend of the team and special reports.
-void EventsHeader(output::PdfSheet& s, const Match& match, const Section& section, const QString& kind,
+template <class Sheet>
+void EventsHeader(Sheet& s, const Match& match, const Section& section, const QString& kind,
                   bool teamTotal)
 {
     s.titleFont();
@@ -170,7 +184,8 @@ void EventsHeader(output::PdfSheet& s, const Match& match, const Section& sectio
     Legend(s, legend, {0, 30, 60, 90});
 }
 
-void EntrantColumns(output::PdfSheet& s, const RankedEntrant& entrant)
+template <class Sheet>
+void EntrantColumns(Sheet& s, const RankedEntrant& entrant)
 {
     s.row(22, entrant.contestId);
     s.row(29, entrant.name);
@@ -183,9 +198,11 @@ void EntrantColumns(output::PdfSheet& s, const RankedEntrant& entrant)
     s.row(90, QString::number(sum));
 }
 
-void TeamRows(output::PdfSheet& s, const Section& section, CountyOrGroupNames& county)
+template <class Sheet>
+void TeamRows(Sheet& s, const Section& section, CountyOrGroupNames& county)
 {
     for (const TeamRow& team : std::get<std::vector<TeamRow>>(section.rows)) {
+        StartUnit(s, team.code);
         bool first = true;
         for (const RankedEntrant& entrant : team.entrants) {
             s.nextRow(first ? 2 : 1); // a blank line before each team
@@ -202,9 +219,11 @@ void TeamRows(output::PdfSheet& s, const Section& section, CountyOrGroupNames& c
     }
 }
 
-void SpecialRows(output::PdfSheet& s, const Section& section, CountyOrGroupNames& county)
+template <class Sheet>
+void SpecialRows(Sheet& s, const Section& section, CountyOrGroupNames& county)
 {
     for (const SpecialRow& row : std::get<std::vector<SpecialRow>>(section.rows)) {
+        StartUnit(s, row.entrant.code);
         s.nextRow();
         s.row(0, QString::number(row.rank));
         s.row(7, s.fitted(county.name(row.entrant.code), 15));
@@ -241,7 +260,88 @@ Section Ranked(core::DataMaster& data, const Match& match, int awardType, const 
     return section;
 }
 
+template <class Sheet>
+void SectionHeader(Sheet& s, const Match& match, const Section& section, int awardType)
+{
+    switch (awardType) {
+    case IndividualAward:
+        IndividualHeader(s, match, section);
+        break;
+    case TeamTypeAward:
+        EventsHeader(s, match, section, QStringLiteral("Team Award..."), true);
+        break;
+    default:
+        EventsHeader(s, match, section, QStringLiteral("Special Award..."), false);
+        break;
+    }
+}
+
+template <class Sheet>
+void SectionRows(Sheet& s, const Section& section, int awardType, CountyOrGroupNames& county)
+{
+    switch (awardType) {
+    case IndividualAward:
+        IndividualRows(s, section, county);
+        break;
+    case TeamTypeAward:
+        TeamRows(s, section, county);
+        break;
+    default:
+        SpecialRows(s, section, county);
+        break;
+    }
+}
+
+// The line the report's headings stand on.
+constexpr int HeadingsLine = 3;
+
 } // namespace
+
+std::vector<output::ResultTable> AwardResultTables(core::DataMaster& data, const Match& match, int awardType,
+                                                   const QStringList& awardKeys, bool supportDataPresent)
+{
+    std::vector<output::ResultTable> tables;
+    CountyOrGroupNames county(data, supportDataPresent);
+    // A packet goes to the county or group by its name, with or without the member lists.
+    CountyOrGroupNames names(data, true);
+    const auto countyName = [&names](const QString& code) {
+        const QString name = names.name(code).trimmed();
+        return name.isEmpty() ? code.trimmed() : name;
+    };
+    for (const QString& key : awardKeys) {
+        const Section section = Ranked(data, match, awardType, key);
+        if (section.empty())
+            continue;
+        output::SheetRecorder recorder(HeadingsLine, countyName);
+        SectionHeader(recorder, match, section, awardType);
+        SectionRows(recorder, section, awardType, county);
+        tables.push_back(recorder.table(section.award.title));
+    }
+    return tables;
+}
+
+output::ResultsDocument MatchResults(core::DataMaster& data, const Match& match, bool supportDataPresent,
+                                     const std::function<bool(int done, int count)>& step)
+{
+    output::ResultsDocument document;
+    document.code = match.key;
+    document.title = match.title;
+    document.date = match.date;
+    document.nameOrder = output::NameOrder::LastFirst;
+    std::vector<std::pair<int, QString>> awards;
+    for (int type = IndividualAward; type <= SpecialAward; ++type)
+        for (const QString& line : AwardLines(data, match.key, type))
+            awards.emplace_back(type, ParseAwardLine(line).key);
+    int done = 0;
+    for (const auto& [type, key] : awards) {
+        if (step && !step(done, int(awards.size())))
+            return output::ResultsDocument();
+        ++done;
+        for (output::ResultTable& table : AwardResultTables(data, match, type, {key}, supportDataPresent))
+            document.tables.push_back(std::move(table));
+    }
+    return document;
+}
 
 bool PrintAwardResults(core::DataMaster& data, const Match& match, int awardType, const QStringList& awardKeys,
                        bool supportDataPresent)
@@ -261,23 +361,13 @@ bool PrintAwardResults(core::DataMaster& data, const Match& match, int awardType
     CountyOrGroupNames county(data, supportDataPresent);
     output::PdfSheet sheet(file);
     const Section* current = &sections.front();
-    std::function<void(output::PdfSheet&)> header;
+    const std::function<void(output::PdfSheet&)> header = [&](output::PdfSheet& s) {
+        SectionHeader(s, match, *current, awardType);
+    };
     int firstStart = FirstPageStart;
     int laterStart = LaterPageStart;
-    switch (awardType) {
-    case IndividualAward:
-        header = [&](output::PdfSheet& s) { IndividualHeader(s, match, *current); };
+    if (awardType == IndividualAward)
         firstStart = laterStart = 4;
-        break;
-    case TeamTypeAward:
-        header = [&](output::PdfSheet& s) { EventsHeader(s, match, *current, QStringLiteral("Team Award..."), true); };
-        break;
-    default:
-        header = [&](output::PdfSheet& s) {
-            EventsHeader(s, match, *current, QStringLiteral("Special Award..."), false);
-        };
-        break;
-    }
 
     for (const Section& section : sections) {
         current = &section;
@@ -290,17 +380,7 @@ bool PrintAwardResults(core::DataMaster& data, const Match& match, int awardType
             sheet.newPage(1);
         }
         sheet.setHeader(header, laterStart);
-        switch (awardType) {
-        case IndividualAward:
-            IndividualRows(sheet, section, county);
-            break;
-        case TeamTypeAward:
-            TeamRows(sheet, section, county);
-            break;
-        default:
-            SpecialRows(sheet, section, county);
-            break;
-        }
+        SectionRows(sheet, section, awardType, county);
         sheet.footer();
     }
     return sheet.finish();

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "output/publish/resulttable.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <functional>
+#include <vector>
 
 namespace core {
 class DataMaster;
@@ -26,6 +31,15 @@ QString AwardReportFile(int awardType); // one of the three by AwardType; empty 
 bool PrintAwardResults(core::DataMaster& data, const Match& match, int awardType, const QStringList& awardKeys,
                        bool supportDataPresent);
 QString NoAwardResultsMessage();
+
+// The tables of the selected awards as their report prints them, one per award that ranks anyone.
+std::vector<output::ResultTable> AwardResultTables(core::DataMaster& data, const Match& match, int awardType,
+                                                   const QStringList& awardKeys, bool supportDataPresent);
+// Every award of the match (individual, team type, special, each in key order), for publishing.
+// `step` is called before each award with the number done and the count; false stops (an empty
+// document).
+output::ResultsDocument MatchResults(core::DataMaster& data, const Match& match, bool supportDataPresent,
+                                     const std::function<bool(int done, int count)>& step = {});
 
 // The missing score list over the selected events (codes in list order): one section per event
 // with an entrant lacking a score. When every entrant has scores nothing is written: the

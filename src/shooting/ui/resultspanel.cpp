@@ -73,10 +73,13 @@ ResultsPanel::ResultsPanel(core::Program& program, const Match& match, QWidget* 
 
     m_missing = core::NamedButton(QStringLiteral("Missing Scores Listing"), QStringLiteral("missingScores"), this);
     m_return = core::NamedButton(QStringLiteral("Return"), QStringLiteral("exit"), this);
+    auto* publish = core::NamedButton(QStringLiteral("Publish Results..."), QStringLiteral("publishResults"), this);
+    connect(publish, &QPushButton::clicked, this, &ResultsPanel::publishRequested);
 
     auto* left = new QVBoxLayout;
     left->addWidget(typeBox);
     left->addStretch(1);
+    left->addWidget(publish);
     auto* right = new QVBoxLayout;
     right->addWidget(eventBox, 1);
     right->addWidget(m_missing);

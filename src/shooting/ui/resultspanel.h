@@ -36,6 +36,8 @@ public:
 
 signals:
     void exitRequested();
+    // "Publish Results...": the match's results as a web page, CSV files and county packets.
+    void publishRequested();
 
 private:
     void chooseType(int type);

@@ -3,7 +3,9 @@
 #include "core/datamaster.h"
 #include "core/program.h"
 #include "core/ui/screens.h"
+#include "output/ui/publishpanel.h"
 #include "platform/dialogs.h"
+#include "shooting/reports/awardreports.h"
 #include "shooting/reports/listreports.h"
 #include "shooting/ui/addmemberpanel.h"
 #include "shooting/ui/awardspanel.h"
@@ -52,6 +54,15 @@ ShootingWindow::ShootingWindow(core::Screens& screens)
     addPanel(m_results, QStringLiteral("resultsPanel"));
     m_countySelection = new CountySelectionPanel(program(), m_match);
     addPanel(m_countySelection, QStringLiteral("countySelectionPanel"));
+    m_publish = new output::PublishPanel(program().data());
+    addPanel(m_publish, QStringLiteral("publishPanel"));
+    connect(m_results, &ResultsPanel::publishRequested, this, [this] {
+        m_publish->open(m_match.key, m_match.title, [this](const auto& step) {
+            return MatchResults(program().data(), m_match, program().supportDataPresent, step);
+        });
+        showPanel(m_publish);
+    });
+    connect(m_publish, &output::PublishPanel::returnRequested, this, [this] { showPanel(m_results); });
 
     QMenuBar* bar = menuBar();
     QMenu* support = bar->addMenu(QStringLiteral("Support Data"));

@@ -10,6 +10,10 @@
 class QAction;
 class QMenu;
 
+namespace output {
+class PublishPanel;
+}
+
 namespace shooting {
 
 class AddMemberPanel;
@@ -45,6 +49,7 @@ public:
     FillTeamPanel* fillTeamPanel() const { return m_fillTeam; }
     AwardsPanel* awardsPanel() const { return m_awards; }
     ResultsPanel* resultsPanel() const { return m_results; }
+    output::PublishPanel* publishPanel() const { return m_publish; }
     CountySelectionPanel* countySelectionPanel() const { return m_countySelection; }
 
     // The screens the menu items and report buttons open (also for the screenshot tour).
@@ -83,6 +88,7 @@ private:
     FillTeamPanel* m_fillTeam;
     AwardsPanel* m_awards;
     ResultsPanel* m_results;
+    output::PublishPanel* m_publish;
     CountySelectionPanel* m_countySelection;
     // The match whose team types opened contestant entry before it had an entrant.
     QString m_entryOpenedFor;
