@@ -14,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
@@ -130,6 +131,9 @@ void saveCardScreens(core::Screens& screens, const QString& dir, QTextStream& ou
             continue;
         const QString pdf = platform::Drives::resolve(platform::Printer::builtInPdfFile(ReportJobTitle(p.kind)));
         const QString png = dir + QStringLiteral("/cards-") + QString::fromLatin1(p.name);
+        // The PDF stays beside its picture: the card reader's checks print from it.
+        QFile::remove(png + QStringLiteral(".pdf"));
+        QFile::copy(pdf, png + QStringLiteral(".pdf"));
         QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"),
                                                        QStringLiteral("-singlefile"), QStringLiteral("-f"),
                                                        QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
