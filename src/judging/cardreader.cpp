@@ -18,6 +18,9 @@
 #include <array>
 #include <cmath>
 #include <complex>
+#include <deque>
+#include <future>
+#include <thread>
 #include <map>
 
 namespace judging {
@@ -540,6 +543,55 @@ QImage CardImageFile::page(int index, int dpi)
     if (index > 0 && !reader.jumpToImage(index))
         return {};
     return toGrey(reader.read());
+}
+
+std::vector<CardFileRead> ReadCardFiles(const QStringList& files, QStringList& errors,
+                                        const std::function<bool(int, int)>& progress)
+{
+    std::vector<std::unique_ptr<CardImageFile>> opened;
+    int total = 0;
+    for (const QString& path : files) {
+        opened.push_back(std::make_unique<CardImageFile>(path));
+        if (!opened.back()->error().isEmpty())
+            errors << opened.back()->error();
+        else
+            total += opened.back()->pageCount();
+    }
+    std::vector<CardFileRead> read;
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    std::deque<std::pair<QString, std::future<std::vector<CardRead>>>> pending;
+    int done = 0;
+    bool stopped = false;
+    const auto collect = [&] {
+        for (CardRead& card : pending.front().second.get())
+            read.push_back({pending.front().first, std::move(card)});
+        pending.pop_front();
+        if (progress && !progress(++done, total))
+            stopped = true;
+    };
+    for (std::size_t f = 0; f < opened.size() && !stopped; ++f) {
+        CardImageFile& file = *opened[f];
+        if (!file.error().isEmpty())
+            continue;
+        for (int p = 0; p < file.pageCount() && !stopped; ++p) {
+            // Pages are decoded here, one at a time; the reading runs beside.
+            const QImage image = file.page(p);
+            if (image.isNull()) {
+                errors << QStringLiteral("cannot read page %1 of %2").arg(p + 1).arg(files[int(f)]);
+                continue;
+            }
+            pending.emplace_back(files[int(f)], std::async(std::launch::async, ReadCardPage, image, p + 1));
+            if (pending.size() >= cores)
+                collect();
+        }
+    }
+    while (!pending.empty()) {
+        if (stopped)
+            pending.front().second.wait(), pending.pop_front();
+        else
+            collect();
+    }
+    return read;
 }
 
 } // namespace judging

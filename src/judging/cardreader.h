@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTransform>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -66,5 +67,16 @@ private:
     int m_pages = 0;
     std::unique_ptr<Pdf> m_pdf;
 };
+
+// Reads every page of the files in order, a page per core at a time. `progress` hears of each
+// page read (pages done, pages in all) and stops the reading when it answers false. A file that
+// cannot be read is named in `errors`.
+struct CardFileRead
+{
+    QString file;
+    CardRead card;
+};
+std::vector<CardFileRead> ReadCardFiles(const QStringList& files, QStringList& errors,
+                                        const std::function<bool(int, int)>& progress = {});
 
 } // namespace judging
