@@ -25,6 +25,7 @@ class PlacingHistogramPanel;
 class QuestionsPanel;
 class ContestsPanel;
 class ResultsPanel;
+class ReadCardsPanel;
 class ScannerPanel;
 class ScreenReviewPanel;
 class TeamPrintPanel;
@@ -60,6 +61,7 @@ public:
     CardDesignPanel* cardDesignPanel() const { return m_cardDesign; }
     CardPrintPanel* cardPrintPanel() const { return m_cardPrint; }
     ScannerPanel* scannerPanel() const { return m_scanner; }
+    ReadCardsPanel* readCardsPanel() const { return m_readCards; }
     PlacingHistogramPanel* placingHistogramPanel() const { return m_histogram; }
 
     // A screen's print button: keeps what the screen chose and asks for the destination, which
@@ -103,6 +105,7 @@ private:
     CardDesignPanel* m_cardDesign;
     CardPrintPanel* m_cardPrint;
     ScannerPanel* m_scanner;
+    ReadCardsPanel* m_readCards;
     PlacingHistogramPanel* m_histogram;
     QWidget* m_histogramReturn = nullptr; // the screen that opened the histogram
     ReportSelections m_reportSelections;

@@ -23,7 +23,7 @@ using namespace judging;
 namespace cardscans {
 
 namespace {
-const QString contestKey = QStringLiteral("LS121026");
+const QString theContest = QStringLiteral("LS121026");
 const QStringList contestants = {QStringLiteral("101a"), QStringLiteral("101b"), QStringLiteral("101c"), QStringLiteral("101d")};
 
 QString classOf(CardKind kind, int questions)
@@ -47,9 +47,9 @@ struct CardScans::Contest
     Contest()
     {
         program.RunStartupSequence();
-        data.AddRecord(core::Cont, contestKey);
+        data.AddRecord(core::Cont, theContest);
         data.WriteField(core::Cont, ContField::Title, QStringLiteral("District Livestock Judging"));
-        data.AddRecord(core::Team, TeamKey(contestKey, QStringLiteral("ST"), QStringLiteral("101")));
+        data.AddRecord(core::Team, TeamKey(theContest, QStringLiteral("ST"), QStringLiteral("101")));
         data.WriteField(core::Team, TeamField::TeamName, QStringLiteral("Adams"));
         for (int k = 1; k <= 4; ++k)
             data.WriteField(core::Team, TeamField::memberName(k), QStringLiteral("Member %1").arg(k));
@@ -61,7 +61,7 @@ struct CardScans::Contest
         } classes[] = {{"001", QuestionsClass, 20}, {"002", QuestionsClass, 12}, {"003", MeatsClass, 0}, {"004", RoyalMeatsClass, 0}};
         for (const auto& c : classes) {
             const QString n = QString::fromLatin1(c.number);
-            data.AddRecord(core::Clas, ClassKey(contestKey, n));
+            data.AddRecord(core::Clas, ClassKey(theContest, n));
             data.WriteField(core::Clas, ClasField::Type, QString::number(c.type));
             data.WriteField(core::Clas, ClasField::TypeCopy, QString::number(c.type));
             data.WriteField(core::Clas, ClasField::Number, n);
@@ -71,7 +71,7 @@ struct CardScans::Contest
                 QuestionEntries entries;
                 for (int q = 0; q < c.questions; ++q)
                     entries.texts[std::size_t(q)] = QStringLiteral("Question %1").arg(q + 1), entries.answers[std::size_t(q)] = 1;
-                SaveOfficialQuestions(data, ClassKey(contestKey, n), entries);
+                SaveOfficialQuestions(data, ClassKey(theContest, n), entries);
             }
         }
     }
@@ -79,6 +79,9 @@ struct CardScans::Contest
 
 CardScans::CardScans() : m_contest(std::make_unique<Contest>()) {}
 CardScans::~CardScans() = default;
+QString CardScans::contestKey() { return cardscans::theContest; }
+core::Program& CardScans::program() { return m_contest->program; }
+platform::ScriptedDialogs& CardScans::dialogs() { return m_contest->env.dialogs; }
 
 QStringList CardScans::keys(CardKind kind) const
 {
@@ -101,7 +104,7 @@ QImage CardScans::blankPage(CardKind kind, int dpi, int questions)
     selections.cards.keys = BuildPrintList({classNumber}, kind == CardKind::Questions ? contestants : contestants.mid(0, 1));
     platform::Printer& printer = platform::Printer::instance();
     printer.setPrinterIndex(int(printer.printers().indexOf(platform::Printer::builtInPdfName())));
-    if (!PrintJudgingReport(m_contest->data, contestKey, ReportKind::ScoreCards, selections, printer))
+    if (!PrintJudgingReport(m_contest->data, theContest, ReportKind::ScoreCards, selections, printer))
         return {};
     CardImageFile file(platform::Drives::resolve(platform::Printer::builtInPdfFile(ReportJobTitle(ReportKind::ScoreCards))));
     page = file.page(0, dpi);

@@ -13,6 +13,13 @@
 #include <memory>
 #include <vector>
 
+namespace core {
+class Program;
+}
+namespace platform {
+class ScriptedDialogs;
+}
+
 namespace cardscans {
 
 // How one chosen answer is marked, and what else is put near it.
@@ -44,6 +51,12 @@ class CardScans
 public:
     CardScans();
     ~CardScans();
+
+    // The contest the cards are printed from: classes 001 (20 questions), 002 (12 questions),
+    // 003 compact meats and 004 ARN meats; contestants 101a..101d.
+    static QString contestKey();
+    core::Program& program();
+    platform::ScriptedDialogs& dialogs();
 
     // A blank page of cards of a kind at a resolution: one meats card, or four questions cards
     // of 20 questions (the first 12 when `questions` says so).
