@@ -66,7 +66,7 @@ void BM_Accuracy(benchmark::State& state)
     cardscans::Tally tally;
     QRandomGenerator random(damaged ? 2 : 1);
     for (auto _ : state)
-        for (int round = 0; round < 10; ++round)
+        for (int round = 0; round < 8; ++round)
             for (CardKind kind : {CardKind::Questions, CardKind::Compact, CardKind::Arn})
                 for (int dpi : {200, 300})
                     tally.add(readOne(kind, dpi, round % 2 ? 12 : 20, pens, random));
@@ -78,6 +78,7 @@ void BM_Accuracy(benchmark::State& state)
     state.counters["missed_flags"] = tally.missedFlags;
     if (tally.cleanCards > 0)
         state.counters["clean_read_whole_pct"] = 100.0 * (tally.cleanCards - tally.cleanCardsFlagged) / tally.cleanCards;
+    state.counters["clean_cards"] = tally.cleanCards;
     for (const QString& f : tally.faults.mid(0, 10))
         fprintf(stderr, "%s\n", qPrintable(f));
 }

@@ -100,9 +100,9 @@ std::vector<Symbol> findBarcodes(const QImage& grey)
     zbar_image_scanner_t* scanner = zbar_image_scanner_create();
     zbar_image_scanner_set_config(scanner, ZBAR_NONE, ZBAR_CFG_ENABLE, 0);
     zbar_image_scanner_set_config(scanner, ZBAR_CODE128, ZBAR_CFG_ENABLE, 1);
-    // The bars stand half an inch tall: every fourth line each way crosses them many times.
-    zbar_image_scanner_set_config(scanner, ZBAR_NONE, ZBAR_CFG_X_DENSITY, 4);
-    zbar_image_scanner_set_config(scanner, ZBAR_NONE, ZBAR_CFG_Y_DENSITY, 4);
+    // The bars stand half an inch tall: every second row and third column cross them many times.
+    zbar_image_scanner_set_config(scanner, ZBAR_NONE, ZBAR_CFG_X_DENSITY, 3);
+    zbar_image_scanner_set_config(scanner, ZBAR_NONE, ZBAR_CFG_Y_DENSITY, 2);
     zbar_image_t* image = zbar_image_create();
     zbar_image_set_format(image, zbar_fourcc('Y', '8', '0', '0'));
     zbar_image_set_size(image, unsigned(grey.width()), unsigned(grey.height()));
@@ -131,6 +131,56 @@ std::vector<Symbol> findBarcodes(const QImage& grey)
         return std::pair(a.box.center().y(), a.box.center().x()) < std::pair(b.box.center().y(), b.box.center().x());
     });
     return found;
+}
+
+// The bars' own extent: zbar's points may mark one end only. Walks out from a point on the
+// bars along the reading direction and across it, until a gap wider than any space of the code.
+bool measureBars(const QImage& grey, const Levels& levels, Symbol& symbol)
+{
+    const bool upright = symbol.orientation % 2 == 0;
+    const int threshold = (levels.paper + levels.ink) / 2;
+    // A letter page's width gives the resolution; six modules are more than the widest space.
+    const int gap = std::max(6, int(std::lround(6 * BarcodeModuleUnits / UnitsPerInch * grey.width() / 8.5)));
+    const int along = upright ? grey.width() : grey.height(), across = upright ? grey.height() : grey.width();
+    const auto dark = [&](int a, int c) {
+        if (a < 0 || c < 0 || a >= along || c >= across)
+            return false;
+        return (upright ? grey.constScanLine(c)[a] : grey.constScanLine(a)[c]) < threshold;
+    };
+    const QPointF start = symbol.box.center();
+    int a0 = int(upright ? start.x() : start.y()), c0 = int(upright ? start.y() : start.x());
+    const auto extent = [&](int c, int from, int& lo, int& hi) {
+        lo = hi = from;
+        for (int a = from, white = 0; a >= 0 && white <= gap; --a)
+            dark(a, c) ? (lo = a, white = 0) : ++white;
+        for (int a = from, white = 0; a < along && white <= gap; ++a)
+            dark(a, c) ? (hi = a, white = 0) : ++white;
+    };
+    int lo = 0, hi = 0;
+    extent(c0, a0, lo, hi);
+    if (hi - lo < 10 * gap)
+        return false;
+    a0 = (lo + hi) / 2;
+    // Across: rows (or columns) that still cross bars near the middle.
+    const auto crosses = [&](int c) {
+        for (int a = a0 - gap; a <= a0 + gap; ++a)
+            if (dark(a, c))
+                return true;
+        return false;
+    };
+    int top = c0, bottom = c0;
+    while (crosses(top - 1))
+        --top;
+    while (crosses(bottom + 1))
+        ++bottom;
+    // The length along the middle line, which crosses every bar.
+    const int middle = (top + bottom) / 2;
+    extent(middle, a0, lo, hi);
+    const QPointF centre = upright ? QPointF((lo + hi + 1) / 2.0, middle + 0.5) : QPointF(middle + 0.5, (lo + hi + 1) / 2.0);
+    const double length = hi - lo + 1, height = bottom - top + 1;
+    symbol.box = upright ? QRectF(centre.x() - length / 2, centre.y() - height / 2, length, height)
+                         : QRectF(centre.x() - height / 2, centre.y() - length / 2, height, length);
+    return true;
 }
 
 // Grid to image through the bar code alone: its length gives the scale, zbar the quarter turn.
@@ -258,13 +308,17 @@ bool locate(const QImage& grey, const Levels& levels, const CardLayout& layout, 
     for (std::size_t i = 0; i < layout.marks.size(); ++i) {
         if (i == 2)
             t = fitSimilarity(grid[0], grid[1], image[0], image[1], columnUnits(layout), rowUnits(layout));
+        const QPointF expected = t.map(layout.marks[i]);
+        // A far square the scan cut off is done without; three place the card.
+        if (i >= 2 && !QRectF(grey.rect()).adjusted(side / 2, side / 2, -side / 2, -side / 2).contains(expected))
+            continue;
         QPointF centre;
-        if (!findSquare(grey, levels, t.map(layout.marks[i]), i < 2 ? nearRadius : farRadius, side, centre))
+        if (!findSquare(grey, levels, expected, i < 2 ? nearRadius : farRadius, side, centre))
             return false;
         grid.push_back(layout.marks[i]);
         image.push_back(centre);
     }
-    if (!fitAffine(grid, image, t))
+    if (grid.size() < 3 || !fitAffine(grid, image, t))
         return false;
     for (std::size_t i = 0; i < grid.size(); ++i)
         if (QLineF(t.map(grid[i]), image[i]).length() > 0.04 * UnitsPerInch * s)
@@ -473,15 +527,16 @@ std::vector<CardRead> ReadCardPage(const QImage& page, int pageNumber)
     const QImage grey = toGrey(page);
     const Levels levels = pageLevels(grey);
     std::vector<CardRead> cards;
-    for (const Symbol& symbol : findBarcodes(grey)) {
+    for (Symbol symbol : findBarcodes(grey)) {
         CardRead card;
         card.page = pageNumber;
         card.key = ParseCardKey(symbol.data).valid ? symbol.data : QString();
         if (card.key.isEmpty())
             continue;
+        const bool measured = measureBars(grey, levels, symbol);
         for (CardKind kind : {CardKind::Questions, CardKind::Compact, CardKind::Arn}) {
             card.kind = kind;
-            if (locate(grey, levels, card.layout(), symbol, card.gridToImage)) {
+            if (measured && locate(grey, levels, card.layout(), symbol, card.gridToImage)) {
                 card.located = true;
                 break;
             }

@@ -250,16 +250,26 @@ QImage Distort(const QImage& page, const Distortion& d, QRandomGenerator& random
             }
         }
     }
-    if (d.noise > 0)
+    if (d.noise > 0) {
+        // A table of normal draws walked at random steps: fast enough for pages by the hundred.
+        static const std::vector<float> normal = [] {
+            QRandomGenerator table(99);
+            std::vector<float> v(1 << 16);
+            for (float& x : v)
+                x = float((table.generateDouble() + table.generateDouble() + table.generateDouble()
+                           + table.generateDouble() - 2.0) * std::sqrt(3.0));
+            return v;
+        }();
+        quint32 at = random.generate();
         for (int y = 0; y < grey.height(); ++y) {
             uchar* line = grey.scanLine(y);
+            at = random.generate();
             for (int x = 0; x < grey.width(); ++x) {
-                // The sum of four uniform draws is near enough to a normal one.
-                const double u = (random.generateDouble() + random.generateDouble() + random.generateDouble()
-                                  + random.generateDouble() - 2.0) * std::sqrt(3.0);
-                line[x] = uchar(std::clamp(int(line[x] + u * d.noise), 0, 255));
+                at = at * 1664525u + 1013904223u;
+                line[x] = uchar(std::clamp(int(line[x] + normal[at >> 16] * d.noise), 0, 255));
             }
         }
+    }
     if (d.jpegQuality > 0) {
         QByteArray bytes;
         QBuffer buffer(&bytes);
