@@ -43,7 +43,8 @@ cardscans::Tally readOne(CardKind kind, int dpi, int questions, const std::vecto
 {
     QImage page = scans().blankPage(kind, dpi, questions);
     const auto truths = scans().mark(page, kind, dpi, questions, random, pens);
-    const QImage scan = cardscans::Distort(page, randomDistortion(random), random);
+    const cardscans::Distortion d = randomDistortion(random);
+    const QImage scan = cardscans::Distort(page, d, random);
     const std::vector<CardRead> cards = ReadCardPage(scan, 1);
     cardscans::Tally tally;
     for (const auto& truth : truths) {
@@ -52,8 +53,15 @@ cardscans::Tally readOne(CardKind kind, int dpi, int questions, const std::vecto
         if (it != cards.end())
             for (int n = 1; n <= it->items; ++n)
                 fields << it->field(n);
-        tally.add(it == cards.end() ? cardscans::Compare(truth, {}, false, kind, {})
-                                    : cardscans::Compare(truth, it->key, it->located, it->kind, fields));
+        cardscans::Tally one = it == cards.end() ? cardscans::Compare(truth, {}, false, kind, {})
+                                                 : cardscans::Compare(truth, it->key, it->located, it->kind, fields);
+        // What the scan went through, beside a card that was not read whole.
+        if (one.cardsUnread || (one.cleanCards && one.cleanCardsFlagged))
+            one.faults << QStringLiteral("%1 %2 dpi, %3 degrees, scale %4, shift %5/%6, noise %7, blur %8, jpeg %9: %10")
+                              .arg(truth.key).arg(dpi).arg(d.degrees).arg(d.scale).arg(d.shiftX).arg(d.shiftY).arg(d.noise)
+                              .arg(d.blur).arg(d.jpegQuality)
+                              .arg(one.cardsUnread ? QStringLiteral("unread") : fields.filter(QStringLiteral("?")).join(QLatin1Char(' ')));
+        tally.add(one);
     }
     return tally;
 }
@@ -79,7 +87,7 @@ void BM_Accuracy(benchmark::State& state)
     if (tally.cleanCards > 0)
         state.counters["clean_read_whole_pct"] = 100.0 * (tally.cleanCards - tally.cleanCardsFlagged) / tally.cleanCards;
     state.counters["clean_cards"] = tally.cleanCards;
-    for (const QString& f : tally.faults.mid(0, 10))
+    for (const QString& f : tally.faults.mid(0, 40))
         fprintf(stderr, "%s\n", qPrintable(f));
 }
 BENCHMARK(BM_Accuracy)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

@@ -44,6 +44,8 @@ constexpr float EmptyLevel = 0.08f;
 // Paper this much greyer than its neighbours' under a bubble, with some darkness over the
 // blank, is an erasure or a smudge.
 constexpr float ErasedLevel = 0.08f;
+// How far the blanks of a card may read darker than the drawn blank.
+constexpr float BlankDrift = 0.12f;
 // A registration square is nearly solid ink.
 constexpr double SquareDensity = 0.70;
 
@@ -94,15 +96,14 @@ struct Symbol
     int orientation = 0; // quarter turns clockwise of the reading direction
 };
 
-std::vector<Symbol> findBarcodes(const QImage& grey)
+std::vector<Symbol> findBarcodes(const QImage& grey, int density)
 {
     std::vector<Symbol> found;
     zbar_image_scanner_t* scanner = zbar_image_scanner_create();
     zbar_image_scanner_set_config(scanner, ZBAR_NONE, ZBAR_CFG_ENABLE, 0);
     zbar_image_scanner_set_config(scanner, ZBAR_CODE128, ZBAR_CFG_ENABLE, 1);
-    // The bars stand half an inch tall: every second row and third column cross them many times.
-    zbar_image_scanner_set_config(scanner, ZBAR_NONE, ZBAR_CFG_X_DENSITY, 3);
-    zbar_image_scanner_set_config(scanner, ZBAR_NONE, ZBAR_CFG_Y_DENSITY, 2);
+    zbar_image_scanner_set_config(scanner, ZBAR_NONE, ZBAR_CFG_X_DENSITY, density + 1);
+    zbar_image_scanner_set_config(scanner, ZBAR_NONE, ZBAR_CFG_Y_DENSITY, density);
     zbar_image_t* image = zbar_image_create();
     zbar_image_set_format(image, zbar_fourcc('Y', '8', '0', '0'));
     zbar_image_set_size(image, unsigned(grey.width()), unsigned(grey.height()));
@@ -327,14 +328,15 @@ bool locate(const QImage& grey, const Levels& levels, const CardLayout& layout, 
     return true;
 }
 
-// The part of a bubble a mark must cover: the middle of its printed text.
+// The part of a bubble a mark must cover: the middle of its letter, clear of the rule that runs
+// along the top of a meats cut's second line.
 QRectF sampleRect(const QRectF& ink)
 {
-    return QRectF(ink.center().x() - ink.width() * 0.25, ink.center().y() - ink.height() * 0.3, ink.width() * 0.5,
-                  ink.height() * 0.6);
+    return QRectF(ink.center().x() - ink.width() * 0.25, ink.center().y() - ink.height() * 0.2, ink.width() * 0.5,
+                  ink.height() * 0.45);
 }
 
-// Mean and median darkness of a rectangle of page units, `scale` pixels to the unit, through `t`.
+// Mean darkness and paper of a rectangle of page units, `scale` pixels to the unit, through `t`.
 struct Darkness
 {
     float mean = 0;
@@ -422,14 +424,30 @@ void readBubbles(const QImage& grey, const Levels& levels, CardRead& card)
         medians[i] = d.paper;
         inside[i] = d.inside;
     }
-    // The paper of an item is its whitest bubble's; a bubble greyer than that, short of a mark,
-    // holds an erasure or a smudge.
-    std::vector<float> paper(std::size_t(layout.items + 1), 1.0f);
-    for (std::size_t i = 0; i < layout.bubbles.size(); ++i)
-        paper[std::size_t(layout.bubbles[i].item)] = std::min(paper[std::size_t(layout.bubbles[i].item)], medians[i]);
+    // The same letter on every line of the card shows how this print and scan render a blank
+    // one; most of them are blank, and it may only raise the drawn blank a little, so a card
+    // marked mostly the same way still reads.
+    // So does the paper between its strokes: a bubble greyer there than its like, short of a
+    // mark, holds an erasure or a smudge.
+    std::map<QString, std::vector<float>> byText, paperByText;
     for (std::size_t i = 0; i < layout.bubbles.size(); ++i) {
-        const float level = std::max(0.0f, card.levels[i] - blanks[i]);
-        const bool grey = level >= ErasedLevel / 2 && medians[i] - paper[std::size_t(layout.bubbles[i].item)] >= ErasedLevel;
+        byText[layout.bubbles[i].text].push_back(card.levels[i]);
+        paperByText[layout.bubbles[i].text].push_back(medians[i]);
+    }
+    const auto median = [](std::map<QString, std::vector<float>>& groups) {
+        std::map<QString, float> middle;
+        for (auto& [text, seen] : groups) {
+            std::nth_element(seen.begin(), seen.begin() + std::ptrdiff_t(seen.size() / 2), seen.end());
+            middle[text] = seen[seen.size() / 2];
+        }
+        return middle;
+    };
+    std::map<QString, float> typical = median(byText), paper = median(paperByText);
+    for (std::size_t i = 0; i < layout.bubbles.size(); ++i) {
+        const float blank = std::clamp(typical[layout.bubbles[i].text], blanks[i], blanks[i] + BlankDrift);
+        const float level = std::max(0.0f, card.levels[i] - blank);
+        const float drawn = std::max(0.0f, card.levels[i] - blanks[i]);
+        const bool grey = drawn >= ErasedLevel / 2 && medians[i] - paper[layout.bubbles[i].text] >= ErasedLevel;
         card.marks[i] = !inside[i] ? BubbleMark::Uncertain
                         : level >= FilledLevel ? BubbleMark::Filled
                         : level <= EmptyLevel && !grey ? BubbleMark::Empty
@@ -527,7 +545,12 @@ std::vector<CardRead> ReadCardPage(const QImage& page, int pageNumber)
     const QImage grey = toGrey(page);
     const Levels levels = pageLevels(grey);
     std::vector<CardRead> cards;
-    for (Symbol symbol : findBarcodes(grey)) {
+    // The bars stand half an inch tall: every second row and third column cross them many
+    // times. A soft scan may need every line.
+    std::vector<Symbol> symbols = findBarcodes(grey, 2);
+    if (symbols.empty())
+        symbols = findBarcodes(grey, 1);
+    for (Symbol symbol : symbols) {
         CardRead card;
         card.page = pageNumber;
         card.key = ParseCardKey(symbol.data).valid ? symbol.data : QString();

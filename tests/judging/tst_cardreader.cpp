@@ -35,6 +35,7 @@ private slots:
         QTest::newRow("questions 200 dpi turned left") << q << 200 << 12 << -3.0 << 0.97 << 6.0 << 0 << 0 << false;
         QTest::newRow("compact 300 dpi straight") << c << 300 << 0 << 0.0 << 1.0 << 0.0 << 0 << 0 << false;
         QTest::newRow("compact 200 dpi turned, jpeg") << c << 200 << 0 << 2.5 << 1.03 << 4.0 << 0 << 60 << false;
+        QTest::newRow("compact 300 dpi turned a little") << c << 300 << 0 << -1.4 << 1.008 << 3.0 << 0 << 0 << false;
         QTest::newRow("arn 300 dpi turned, blurred") << a << 300 << 0 << -2.0 << 0.98 << 8.0 << 1 << 0 << false;
         QTest::newRow("arn 200 dpi upside down") << a << 200 << 0 << 180.0 << 1.0 << 0.0 << 0 << 75 << false;
         QTest::newRow("questions damaged") << q << 300 << 20 << 1.0 << 1.01 << 5.0 << 0 << 80 << true;

@@ -211,14 +211,17 @@ std::vector<CardTruth> CardScans::mark(QImage& page, CardKind kind, int dpi, int
 
 QImage Distort(const QImage& page, const Distortion& d, QRandomGenerator& random)
 {
-    QImage out(page.size(), QImage::Format_RGB32);
+    // The scanner sees a quarter inch beyond the paper on every side, as a flatbed or a
+    // feeder's overscan does, so a turned page keeps its corners.
+    const double dpi = page.width() / 8.5;
+    const int pad = int(dpi / 4);
+    QImage out(page.width() + 2 * pad, page.height() + 2 * pad, QImage::Format_RGB32);
     out.fill(Qt::white);
     {
         QPainter painter(&out);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        const double dpi = page.width() / 8.5;
         const QPointF centre(page.width() / 2.0, page.height() / 2.0);
-        painter.translate(centre + QPointF(d.shiftX * dpi, d.shiftY * dpi));
+        painter.translate(centre + QPointF(pad, pad) + QPointF(d.shiftX * dpi, d.shiftY * dpi));
         painter.rotate(d.degrees);
         painter.scale(d.scale, d.scale);
         painter.translate(-centre);
@@ -226,20 +229,18 @@ QImage Distort(const QImage& page, const Distortion& d, QRandomGenerator& random
     }
     QImage grey = out.convertToFormat(QImage::Format_Grayscale8);
     if (d.blur > 0) {
-        // Two box passes each way.
+        // A box pass each way.
         QImage tmp = grey;
-        for (int pass = 0; pass < 2; ++pass)
-            for (int y = 0; y < grey.height(); ++y) {
-                const uchar* src = (pass == 0 ? grey : tmp).constScanLine(y);
-                uchar* dst = (pass == 0 ? tmp : grey).scanLine(y);
-                for (int x = 0; x < grey.width(); ++x) {
-                    int sum = 0, n = 0;
-                    for (int i = std::max(0, x - d.blur); i <= std::min(grey.width() - 1, x + d.blur); ++i)
-                        sum += src[i], ++n;
-                    dst[x] = uchar(sum / n);
-                }
+        for (int y = 0; y < grey.height(); ++y) {
+            const uchar* src = grey.constScanLine(y);
+            uchar* dst = tmp.scanLine(y);
+            for (int x = 0; x < grey.width(); ++x) {
+                int sum = 0, n = 0;
+                for (int i = std::max(0, x - d.blur); i <= std::min(grey.width() - 1, x + d.blur); ++i)
+                    sum += src[i], ++n;
+                dst[x] = uchar(sum / n);
             }
-        tmp = grey;
+        }
         for (int y = 0; y < grey.height(); ++y) {
             uchar* dst = grey.scanLine(y);
             for (int x = 0; x < grey.width(); ++x) {
