@@ -38,13 +38,18 @@ public:
     std::function<void(std::size_t)> clicked;
 
     // Page pixels of the card's whole grid, and the view's map of them.
+    // The card's own part of the page: a questions card shares it with three others.
+    QRectF area() const
+    {
+        const CardLayout& l = m_card->layout();
+        const QRectF grid = l.kind == CardKind::Questions ? QRectF(-2, -2.5, 41.5, 50) : QRectF(0, 0, l.columns, l.rows);
+        return m_card->gridToImage.map(QPolygonF(grid)).boundingRect();
+    }
     QTransform pageToView() const
     {
         if (!m_card || !m_page)
             return {};
-        const CardLayout& l = m_card->layout();
-        const QRectF grid = l.kind == CardKind::Questions ? QRectF(-2, -2, 42, 50) : QRectF(0, 0, l.columns, l.rows);
-        const QRectF area = m_card->gridToImage.map(QPolygonF(grid)).boundingRect();
+        const QRectF area = this->area();
         const double s = std::min(width() / area.width(), height() / area.height());
         return QTransform::fromTranslate(-area.left(), -area.top()) * QTransform::fromScale(s, s);
     }
@@ -63,6 +68,7 @@ protected:
             return;
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.setTransform(pageToView());
+        p.setClipRect(area());
         p.drawImage(0, 0, *m_page);
         const CardLayout& l = m_card->layout();
         const QTransform t = unitsToPage();
@@ -71,7 +77,10 @@ protected:
                 continue;
             const QPolygonF shape = t.map(QPolygonF(BubbleRect(l, l.bubbles[i], 4800, 6300, 600)));
             if (m_card->marks[i] == BubbleMark::Filled) {
-                p.setPen(Qt::NoPen);
+                // A mark of an answer that is not clear (doubled) is framed for review.
+                const bool clear = !m_card->part(l.bubbles[i].item, l.bubbles[i].part == UnitsPart ? TensPart : l.bubbles[i].part)
+                                        .contains(QLatin1Char('?'));
+                p.setPen(clear ? QPen(Qt::NoPen) : QPen(QColor(0, 70, 230), 3));
                 p.setBrush(QColor(220, 0, 0, 110));
             } else {
                 p.setPen(QPen(QColor(0, 70, 230), 3));
