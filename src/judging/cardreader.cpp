@@ -96,14 +96,14 @@ struct Symbol
     int orientation = 0; // quarter turns clockwise of the reading direction
 };
 
-std::vector<Symbol> findBarcodes(const QImage& grey, int density)
+std::vector<Symbol> findBarcodes(const QImage& grey, int rows, int columns)
 {
     std::vector<Symbol> found;
     zbar_image_scanner_t* scanner = zbar_image_scanner_create();
     zbar_image_scanner_set_config(scanner, ZBAR_NONE, ZBAR_CFG_ENABLE, 0);
     zbar_image_scanner_set_config(scanner, ZBAR_CODE128, ZBAR_CFG_ENABLE, 1);
-    zbar_image_scanner_set_config(scanner, ZBAR_NONE, ZBAR_CFG_X_DENSITY, density + 1);
-    zbar_image_scanner_set_config(scanner, ZBAR_NONE, ZBAR_CFG_Y_DENSITY, density);
+    zbar_image_scanner_set_config(scanner, ZBAR_NONE, ZBAR_CFG_X_DENSITY, columns);
+    zbar_image_scanner_set_config(scanner, ZBAR_NONE, ZBAR_CFG_Y_DENSITY, rows);
     zbar_image_t* image = zbar_image_create();
     zbar_image_set_format(image, zbar_fourcc('Y', '8', '0', '0'));
     zbar_image_set_size(image, unsigned(grey.width()), unsigned(grey.height()));
@@ -545,11 +545,11 @@ std::vector<CardRead> ReadCardPage(const QImage& page, int pageNumber)
     const QImage grey = toGrey(page);
     const Levels levels = pageLevels(grey);
     std::vector<CardRead> cards;
-    // The bars stand half an inch tall: every second row and third column cross them many
-    // times. A soft scan may need every line.
-    std::vector<Symbol> symbols = findBarcodes(grey, 2);
+    // The bars stand half an inch tall across an upright or upside-down page: every third row
+    // crosses them many times. A page scanned sideways, or a soft scan, needs every line.
+    std::vector<Symbol> symbols = findBarcodes(grey, 3, 0);
     if (symbols.empty())
-        symbols = findBarcodes(grey, 1);
+        symbols = findBarcodes(grey, 1, 1);
     for (Symbol symbol : symbols) {
         CardRead card;
         card.page = pageNumber;
