@@ -106,6 +106,11 @@ QString WidgetDialogs::openFileName(const QString& caption, const QString& folde
     return dialog.exec() == QDialog::Accepted ? dialog.chosenFile() : QString();
 }
 
+QStringList WidgetDialogs::openFileNames(const QString& caption, const QString& folder, const QString& filter)
+{
+    return QFileDialog::getOpenFileNames(QApplication::activeWindow(), caption, folder, filter);
+}
+
 Dialogs::Button ScriptedDialogs::message(Kind kind, const QString& text, Buttons buttons)
 {
     shown.append({kind, text, buttons});

@@ -25,6 +25,12 @@ public:
     virtual Button message(Kind kind, const QString& text, Buttons buttons) = 0;
     virtual void beep() = 0;
     virtual QString openFileName(const QString& caption, const QString& folder, const QString& filter) = 0;
+    // Several files at once; by default the one openFileName() gives.
+    virtual QStringList openFileNames(const QString& caption, const QString& folder, const QString& filter)
+    {
+        const QString file = openFileName(caption, folder, filter);
+        return file.isEmpty() ? QStringList() : QStringList{file};
+    }
 
     static Dialogs& instance();
     // Installs a replacement (tests); nullptr goes back to the real boxes. Not owned.
@@ -52,6 +58,7 @@ public:
     static std::unique_ptr<QMessageBox> makeBox(Kind kind, const QString& text, Buttons buttons);
     void beep() override;
     QString openFileName(const QString& caption, const QString& folder, const QString& filter) override;
+    QStringList openFileNames(const QString& caption, const QString& folder, const QString& filter) override;
 };
 
 // Test double: records every message and answers from a queue; the default answer is the

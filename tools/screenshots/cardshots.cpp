@@ -2,18 +2,23 @@
 // questions answer mask and the target sheet, printed by the built-in PDF printer.
 #include "core/program.h"
 #include "core/ui/screens.h"
+#include "judging/cardreader.h"
 #include "judging/identifiers.h"
 #include "judging/reports/judgingreports.h"
 #include "judging/scorecards.h"
 #include "judging/ui/carddesignpanel.h"
 #include "judging/ui/cardprintpanel.h"
 #include "judging/ui/judgingwindow.h"
+#include "judging/ui/readcardspanel.h"
 #include "judging/ui/scannerpanel.h"
 #include "platform/drives.h"
 #include "platform/printer.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
@@ -130,6 +135,9 @@ void saveCardScreens(core::Screens& screens, const QString& dir, QTextStream& ou
             continue;
         const QString pdf = platform::Drives::resolve(platform::Printer::builtInPdfFile(ReportJobTitle(p.kind)));
         const QString png = dir + QStringLiteral("/cards-") + QString::fromLatin1(p.name);
+        // The PDF stays beside its picture: the card reader's checks print from it.
+        QFile::remove(png + QStringLiteral(".pdf"));
+        QFile::copy(pdf, png + QStringLiteral(".pdf"));
         QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"),
                                                        QStringLiteral("-singlefile"), QStringLiteral("-f"),
                                                        QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
@@ -137,4 +145,43 @@ void saveCardScreens(core::Screens& screens, const QString& dir, QTextStream& ou
         out << png << ".png\n";
     }
     printer.setPrinterIndex(selected);
+
+    // "Read Scanned Cards..." with a card under review: the questions page as a 200 dpi scan,
+    // its first card answered in pencil, one question marked twice.
+    const QString scan = dir + QStringLiteral("/cards-questions-scan.png");
+    {
+        const int dpi = 200;
+        CardImageFile file(dir + QStringLiteral("/cards-questions.pdf"));
+        QImage page = file.page(0, dpi).convertToFormat(QImage::Format_RGB32);
+        QPainter painter(&page);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setCompositionMode(QPainter::CompositionMode_Multiply);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(70, 70, 70));
+        const CardLayout& layout = QuestionsCardLayout(5);
+        const GridPoint origin = CardOrigin(1, QuestionsClass);
+        const QString answers = QStringLiteral("Y2N14");
+        for (const CardBubble& b : layout.bubbles) {
+            const bool doubled = b.item == 2 && b.value == QLatin1Char('3');
+            if (answers.at(b.item - 1) != b.value && !doubled)
+                continue;
+            const QRectF ink = BubbleRect(layout, b, 4800, 6300, 600);
+            const QPointF c((origin.column * 60 + ink.center().x()) * dpi / 600.0 + dpi / 4.0,
+                            (origin.row * 63 + ink.center().y()) * dpi / 600.0 + dpi / 4.0);
+            painter.drawEllipse(c, ink.width() * dpi / 1200.0, ink.height() * dpi / 1100.0);
+        }
+        painter.end();
+        page.convertToFormat(QImage::Format_Grayscale8).save(scan);
+    }
+    ReadCardsPanel* reader = window->readCardsPanel();
+    window->showPanel(reader);
+    reader->open();
+    reader->readFiles({scan});
+    QElapsedTimer waited;
+    waited.start();
+    while ((reader->reading() || reader->cardCount() == 0) && waited.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    reader->selectCard(0);
+    shoot(window, dir, QStringLiteral("readCardsPanel-review"), out);
+    window->showPicture();
 }

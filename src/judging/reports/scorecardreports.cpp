@@ -1,6 +1,7 @@
 // Score cards, answer masks and the scanner target sheet on the printer.
 #include "core/datamaster.h"
 #include "core/edition.h"
+#include "judging/cardgeometry.h"
 #include "judging/classes.h"
 #include "judging/fields.h"
 #include "judging/identifiers.h"
@@ -64,6 +65,22 @@ QString levelSuffix(int memberLevel)
     }
 }
 
+// The registration squares of a bubble card whose grid starts at (column, row).
+void drawMarks(ReportGrid& grid, const CardLayout& layout, int column, int row)
+{
+    platform::Printer& p = grid.printer();
+    const int side = p.resolution() / MarkSidePerInch;
+    p.setPen(QColor());
+    p.setBrush(Qt::black);
+    for (const QPointF& m : layout.marks) {
+        const int x = qRound((column + m.x()) * grid.columnWidth()) - side / 2;
+        const int y = qRound((row + m.y()) * grid.lineHeight()) - side / 2;
+        p.drawRect(x, y, x + side, y + side);
+    }
+    p.setPen(Qt::black, 1);
+    p.setBrush(QColor());
+}
+
 // Four cards to a portrait page on the 80 x 100 grid.
 class CardPage
 {
@@ -76,6 +93,7 @@ public:
     ReportGrid& grid() { return m_grid; }
     platform::Printer& printer() { return m_grid.printer(); }
     int card() const { return m_k; }
+    GridPoint origin() const { return m_origin; }
 
     // Moves to the next card place, on a new page after the fourth.
     void next()
@@ -206,26 +224,16 @@ void printQuestionsCard(CardPage& page, const CardData& card, int questions)
     page.text(1, 14, QStringLiteral("Q Num     Answer"));
     if (questions > 10)
         page.text(21, 14, QStringLiteral("Q Num     Answer"));
-    static const QStringList boxes = {QStringLiteral("[ 1 ]"), QStringLiteral("[ 2 ]"), QStringLiteral("[ 3 ]"),
-                                      QStringLiteral("[ 4 ]"), QStringLiteral("[ Y ]"), QStringLiteral("[ N ]")};
+    const CardLayout& layout = QuestionsCardLayout(questions);
     page.font(8);
-    for (int n = 1; n <= questions; ++n) {
-        const bool right = n > 10;
-        const int row = right ? 3 * n - 16 : 3 * n + 14;
-        page.text(right ? 21 : 1, row, QString::number(n));
-        for (int i = 1; i <= 6; ++i)
-            page.text(2 * i + (right ? 22 : 2), row, boxes[i - 1]);
-    }
+    for (int n = 1; n <= questions; ++n)
+        page.text(n > 10 ? 21 : 1, n > 10 ? 3 * n - 16 : 3 * n + 14, QString::number(n));
+    for (const CardBubble& b : layout.bubbles)
+        page.text(b.column, b.row, b.text);
+    drawMarks(page.grid(), layout, page.origin().column, page.origin().row);
     page.font(6);
     page.text(12, 46, core::Edition::footerLine());
     page.font(12);
-}
-
-// The bubble rows of a meats card: letters or digits in brackets from a first column on.
-void bubbles(ReportGrid& grid, int row, QChar first, int count, int step, int start)
-{
-    for (int j = 1; j <= count; ++j)
-        grid.printAt(step * j + start, row, QLatin1Char('(') + QChar(first.unicode() + j - 1) + QLatin1Char(')'));
 }
 
 QString underscoreRule(ReportGrid& grid, int toColumn)
@@ -260,8 +268,6 @@ void printMeatsCard(ReportGrid& grid, const CardData& card, const QString& conte
         grid.printAt(column, 6, QString::fromLatin1(text));
     grid.setFont(8);
     const QString rule = underscoreRule(grid, 212);
-    const int step = arn ? 5 : 7;
-    const int species = arn ? 11 : 9, primal = arn ? 35 : 38, digit = arn ? 83 : 108;
     for (int c = 1; c <= 30; ++c) {
         const int row = 2 * c + 6;
         const QString cut = QStringLiteral("Cut %1").arg(c, 2, 10, QLatin1Char('0'));
@@ -269,19 +275,12 @@ void printMeatsCard(ReportGrid& grid, const CardData& card, const QString& conte
         grid.printAt(0, row, cut);
         grid.printAt(198, row, cut);
         grid.setFont(8);
-        bubbles(grid, row, u'B', 1, step, species);
-        grid.printAt(step * 2 + species, row, QStringLiteral("(L)"));
-        grid.printAt(step * 3 + species, row, QStringLiteral("(P)"));
-        bubbles(grid, row, u'A', 9, step, primal);
-        bubbles(grid, row, u'0', 10, step, digit);
-        if (arn) {
-            bubbles(grid, row, u'A', 5, 5, 137);
-            bubbles(grid, row, u'A', 4, 5, 171);
-        }
         grid.printAt(0, row + 1, rule);
-        bubbles(grid, row + 1, u'J', arn ? 8 : 5, step, primal);
-        bubbles(grid, row + 1, u'0', 10, step, digit);
     }
+    const CardLayout& layout = MeatsCardLayout(arn);
+    for (const CardBubble& b : layout.bubbles)
+        grid.printAt(b.column, b.row, b.text);
+    drawMarks(grid, layout, 0, 0);
     if (arn) {
         grid.setFont(6);
         grid.printAt(76, 69, core::Edition::footerLine());

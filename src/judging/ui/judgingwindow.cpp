@@ -16,6 +16,7 @@
 #include "judging/ui/placinghistogrampanel.h"
 #include "judging/ui/questionspanel.h"
 #include "judging/ui/resultspanel.h"
+#include "judging/ui/readcardspanel.h"
 #include "judging/ui/scannerpanel.h"
 #include "judging/ui/screenreviewpanel.h"
 #include "judging/ui/teamprintpanel.h"
@@ -78,6 +79,8 @@ JudgingWindow::JudgingWindow(core::Screens& screens)
     addPanel(m_cardPrint, QStringLiteral("cardPrintPanel"));
     m_scanner = new ScannerPanel(program(), m_contest);
     addPanel(m_scanner, QStringLiteral("scannerPanel"));
+    m_readCards = new ReadCardsPanel(program(), m_contest);
+    addPanel(m_readCards, QStringLiteral("readCardsPanel"));
     m_histogram = new PlacingHistogramPanel(program(), m_contest);
     addPanel(m_histogram, QStringLiteral("placingHistogramPanel"));
     m_publish = new output::PublishPanel(program().data());
@@ -103,6 +106,8 @@ JudgingWindow::JudgingWindow(core::Screens& screens)
     connect(m_cardDesign, &CardDesignPanel::exitRequested, this, &JudgingWindow::showPicture);
     connect(m_cardPrint, &CardPrintPanel::exitRequested, this, &JudgingWindow::showPicture);
     connect(m_scanner, &ScannerPanel::exitRequested, this, &JudgingWindow::showPicture);
+    connect(m_readCards, &ReadCardsPanel::exitRequested, this, &JudgingWindow::showPicture);
+    connect(m_readCards, &ReadCardsPanel::scoresChanged, m_scanner, &ScannerPanel::scoresChanged);
     connect(m_scanner, &ScannerPanel::scoresChanged, this, [this] {
         if (!m_contest.presence.scores) {
             m_contest.presence.scores = true;
@@ -255,6 +260,13 @@ JudgingWindow::JudgingWindow(core::Screens& screens)
                     return;
                 showPanel(m_scanner);
                 m_scanner->open();
+            });
+    connect(addItem(m_scannerMenu, QStringLiteral("Read Scanned Cards..."), QStringLiteral("readCardsItem")),
+            &QAction::triggered, this, [this] {
+                if (!leaveShownPanel())
+                    return;
+                showPanel(m_readCards);
+                m_readCards->open();
             });
     m_resultsItem = addItem(nullptr, QStringLiteral("Results"), QStringLiteral("resultsItem"));
     connect(m_resultsItem, &QAction::triggered, this, [this] {

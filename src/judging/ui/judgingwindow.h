@@ -29,6 +29,7 @@ class PlacingHistogramPanel;
 class QuestionsPanel;
 class ContestsPanel;
 class ResultsPanel;
+class ReadCardsPanel;
 class ScannerPanel;
 class ScreenReviewPanel;
 class TeamPrintPanel;
@@ -64,6 +65,7 @@ public:
     CardDesignPanel* cardDesignPanel() const { return m_cardDesign; }
     CardPrintPanel* cardPrintPanel() const { return m_cardPrint; }
     ScannerPanel* scannerPanel() const { return m_scanner; }
+    ReadCardsPanel* readCardsPanel() const { return m_readCards; }
     PlacingHistogramPanel* placingHistogramPanel() const { return m_histogram; }
     output::PublishPanel* publishPanel() const { return m_publish; }
 
@@ -109,6 +111,7 @@ private:
     CardDesignPanel* m_cardDesign;
     CardPrintPanel* m_cardPrint;
     ScannerPanel* m_scanner;
+    ReadCardsPanel* m_readCards;
     PlacingHistogramPanel* m_histogram;
     output::PublishPanel* m_publish;
     QWidget* m_histogramReturn = nullptr; // the screen that opened the histogram

@@ -1,0 +1,678 @@
+#include "judging/cardreader.h"
+
+#include "judging/questions.h"
+#include "judging/scorecards.h"
+#include "output/barcode.h"
+#include "platform/printerdevice.h"
+
+#include <QImageReader>
+#include <QMutex>
+#include <QPainter>
+
+#include <poppler/qt6/poppler-qt6.h>
+#include <zbar.h>
+
+#include <QFile>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <complex>
+#include <deque>
+#include <future>
+#include <thread>
+#include <map>
+
+namespace judging {
+
+namespace {
+
+using namespace zbar;
+
+// The nominal page the layouts are measured on: the built-in printer's letter page at 600
+// units per inch. A real printer's page differs by its margins only; the squares absorb that.
+constexpr double PageUnits[2] = {4800, 6300};
+constexpr int UnitsPerInch = 600;
+constexpr double MarkSide = double(UnitsPerInch) / MarkSidePerInch;
+constexpr double BarcodeModuleUnits = 4800 / 640;
+constexpr double BarcodeHeightUnits = 6300 * 5 / 100;
+
+// Darkness above the blank bubble: at least this much is a mark, at most the lower bound is
+// none; anything between is a person's to decide.
+constexpr float FilledLevel = 0.25f;
+constexpr float EmptyLevel = 0.08f;
+// Paper this much greyer than its neighbours' under a bubble, with some darkness over the
+// blank, is an erasure or a smudge.
+constexpr float ErasedLevel = 0.08f;
+// How far the blanks of a card may read darker than the drawn blank.
+constexpr float BlankDrift = 0.12f;
+// A registration square is nearly solid ink.
+constexpr double SquareDensity = 0.70;
+
+double columnUnits(const CardLayout& l) { return std::floor(PageUnits[0] / l.columns); }
+double rowUnits(const CardLayout& l) { return std::floor(PageUnits[1] / l.rows); }
+
+QImage toGrey(const QImage& image)
+{
+    if (image.format() == QImage::Format_Grayscale8)
+        return image;
+    return image.convertToFormat(QImage::Format_Grayscale8);
+}
+
+// Paper and ink of the page, from a sparse sample of its pixels.
+struct Levels
+{
+    int paper = 255;
+    int ink = 0;
+    float darkness(int v) const { return std::clamp(float(paper - v) / float(paper - ink), 0.0f, 1.0f); }
+};
+
+Levels pageLevels(const QImage& grey)
+{
+    std::array<int, 256> histogram{};
+    int total = 0;
+    for (int y = 0; y < grey.height(); y += 7) {
+        const uchar* line = grey.constScanLine(y);
+        for (int x = 0; x < grey.width(); x += 7, ++total)
+            ++histogram[line[x]];
+    }
+    const auto percentile = [&](double p) {
+        int seen = 0;
+        for (int v = 0; v < 256; ++v)
+            if ((seen += histogram[std::size_t(v)]) >= p * total)
+                return v;
+        return 255;
+    };
+    Levels levels;
+    levels.paper = percentile(0.90);
+    levels.ink = std::min(percentile(0.01), levels.paper - 80);
+    return levels;
+}
+
+struct Symbol
+{
+    QString data;
+    QRectF box;
+    int orientation = 0; // quarter turns clockwise of the reading direction
+};
+
+std::vector<Symbol> findBarcodes(const QImage& grey, int rows, int columns)
+{
+    std::vector<Symbol> found;
+    zbar_image_scanner_t* scanner = zbar_image_scanner_create();
+    zbar_image_scanner_set_config(scanner, ZBAR_NONE, ZBAR_CFG_ENABLE, 0);
+    zbar_image_scanner_set_config(scanner, ZBAR_CODE128, ZBAR_CFG_ENABLE, 1);
+    zbar_image_scanner_set_config(scanner, ZBAR_NONE, ZBAR_CFG_X_DENSITY, columns);
+    zbar_image_scanner_set_config(scanner, ZBAR_NONE, ZBAR_CFG_Y_DENSITY, rows);
+    zbar_image_t* image = zbar_image_create();
+    zbar_image_set_format(image, zbar_fourcc('Y', '8', '0', '0'));
+    zbar_image_set_size(image, unsigned(grey.width()), unsigned(grey.height()));
+    // zbar wants the rows without padding.
+    QByteArray bytes;
+    bytes.reserve(qsizetype(grey.width()) * grey.height());
+    for (int y = 0; y < grey.height(); ++y)
+        bytes.append(reinterpret_cast<const char*>(grey.constScanLine(y)), grey.width());
+    zbar_image_set_data(image, bytes.constData(), ulong(bytes.size()), nullptr);
+    if (zbar_scan_image(scanner, image) > 0)
+        for (const zbar_symbol_t* s = zbar_image_first_symbol(image); s; s = zbar_symbol_next(s)) {
+            Symbol symbol;
+            symbol.data = QString::fromLatin1(zbar_symbol_get_data(s));
+            double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+            for (unsigned i = 0; i < zbar_symbol_get_loc_size(s); ++i) {
+                const double x = zbar_symbol_get_loc_x(s, i), y = zbar_symbol_get_loc_y(s, i);
+                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+            symbol.box = QRectF(QPointF(x0, y0), QPointF(x1, y1));
+            symbol.orientation = std::max(0, int(zbar_symbol_get_orientation(s)));
+            found.push_back(symbol);
+        }
+    zbar_image_destroy(image);
+    zbar_image_scanner_destroy(scanner);
+    std::sort(found.begin(), found.end(), [](const Symbol& a, const Symbol& b) {
+        return std::pair(a.box.center().y(), a.box.center().x()) < std::pair(b.box.center().y(), b.box.center().x());
+    });
+    return found;
+}
+
+// The bars' own extent: zbar's points may mark one end only. Walks out from a point on the
+// bars along the reading direction and across it, until a gap wider than any space of the code.
+bool measureBars(const QImage& grey, const Levels& levels, Symbol& symbol)
+{
+    const bool upright = symbol.orientation % 2 == 0;
+    const int threshold = (levels.paper + levels.ink) / 2;
+    // A letter page's width gives the resolution; six modules are more than the widest space.
+    const int gap = std::max(6, int(std::lround(6 * BarcodeModuleUnits / UnitsPerInch * grey.width() / 8.5)));
+    const int along = upright ? grey.width() : grey.height(), across = upright ? grey.height() : grey.width();
+    const auto dark = [&](int a, int c) {
+        if (a < 0 || c < 0 || a >= along || c >= across)
+            return false;
+        return (upright ? grey.constScanLine(c)[a] : grey.constScanLine(a)[c]) < threshold;
+    };
+    const QPointF start = symbol.box.center();
+    int a0 = int(upright ? start.x() : start.y()), c0 = int(upright ? start.y() : start.x());
+    const auto extent = [&](int c, int from, int& lo, int& hi) {
+        lo = hi = from;
+        for (int a = from, white = 0; a >= 0 && white <= gap; --a)
+            dark(a, c) ? (lo = a, white = 0) : ++white;
+        for (int a = from, white = 0; a < along && white <= gap; ++a)
+            dark(a, c) ? (hi = a, white = 0) : ++white;
+    };
+    int lo = 0, hi = 0;
+    extent(c0, a0, lo, hi);
+    if (hi - lo < 10 * gap)
+        return false;
+    a0 = (lo + hi) / 2;
+    // Across: rows (or columns) that still cross bars near the middle.
+    const auto crosses = [&](int c) {
+        for (int a = a0 - gap; a <= a0 + gap; ++a)
+            if (dark(a, c))
+                return true;
+        return false;
+    };
+    int top = c0, bottom = c0;
+    while (crosses(top - 1))
+        --top;
+    while (crosses(bottom + 1))
+        ++bottom;
+    // The length along the middle line, which crosses every bar.
+    const int middle = (top + bottom) / 2;
+    extent(middle, a0, lo, hi);
+    const QPointF centre = upright ? QPointF((lo + hi + 1) / 2.0, middle + 0.5) : QPointF(middle + 0.5, (lo + hi + 1) / 2.0);
+    const double length = hi - lo + 1, height = bottom - top + 1;
+    symbol.box = upright ? QRectF(centre.x() - length / 2, centre.y() - height / 2, length, height)
+                         : QRectF(centre.x() - height / 2, centre.y() - length / 2, height, length);
+    return true;
+}
+
+// Grid to image through the bar code alone: its length gives the scale, zbar the quarter turn.
+QTransform barcodeTransform(const CardLayout& layout, const Symbol& symbol)
+{
+    const double length = output::Code128::ModuleCount(symbol.data) * BarcodeModuleUnits;
+    const bool upright = symbol.orientation % 2 == 0;
+    const double s = (upright ? symbol.box.width() : symbol.box.height()) / length;
+    const double theta = symbol.orientation * M_PI / 2;
+    const double c = std::cos(theta) * s, n = std::sin(theta) * s;
+    const double cu = columnUnits(layout), ru = rowUnits(layout);
+    const double ux = layout.barcode.x() * cu + length / 2, uy = layout.barcode.y() * ru + BarcodeHeightUnits / 2;
+    const QPointF centre = symbol.box.center();
+    return QTransform(c * cu, n * cu, -n * ru, c * ru, centre.x() - c * ux + n * uy, centre.y() - n * ux - c * uy);
+}
+
+// The centre of the solid square of the given side nearest to `at`, within `radius` pixels.
+bool findSquare(const QImage& grey, const Levels& levels, QPointF at, double radius, double side, QPointF& centre)
+{
+    const int size = std::max(3, int(std::lround(side)));
+    const QRect window = QRect(int(at.x() - radius - size / 2.0), int(at.y() - radius - size / 2.0),
+                               int(2 * radius) + size, int(2 * radius) + size)
+                             .intersected(grey.rect());
+    if (window.width() < size || window.height() < size)
+        return false;
+    const int w = window.width(), h = window.height();
+    std::vector<int> sums(std::size_t(w + 1) * std::size_t(h + 1), 0);
+    const auto sum = [&](int x, int y) -> int& { return sums[std::size_t(y) * std::size_t(w + 1) + std::size_t(x)]; };
+    for (int y = 0; y < h; ++y) {
+        const uchar* line = grey.constScanLine(window.top() + y) + window.left();
+        int row = 0;
+        for (int x = 0; x < w; ++x) {
+            row += std::max(0, levels.paper - int(line[x]));
+            sum(x + 1, y + 1) = sum(x + 1, y) + row;
+        }
+    }
+    int best = -1, bx = 0, by = 0;
+    for (int y = 0; y + size <= h; ++y)
+        for (int x = 0; x + size <= w; ++x) {
+            const int v = sum(x + size, y + size) - sum(x, y + size) - sum(x + size, y) + sum(x, y);
+            if (v > best)
+                best = v, bx = x, by = y;
+        }
+    if (double(best) / (double(size) * size * (levels.paper - levels.ink)) < SquareDensity)
+        return false;
+    // The ink's own centre, which is finer than the box's step.
+    const int margin = size / 4;
+    double mx = 0, my = 0, mass = 0;
+    for (int y = std::max(0, by - margin); y < std::min(h, by + size + margin); ++y) {
+        const uchar* line = grey.constScanLine(window.top() + y) + window.left();
+        for (int x = std::max(0, bx - margin); x < std::min(w, bx + size + margin); ++x) {
+            const float d = levels.darkness(line[x]);
+            if (d > 0.5f)
+                mx += d * x, my += d * y, mass += d;
+        }
+    }
+    if (mass <= 0)
+        return false;
+    centre = QPointF(window.left() + mx / mass + 0.5, window.top() + my / mass + 0.5);
+    return true;
+}
+
+// Least squares affine map of grid points to image points (three or more).
+bool fitAffine(const std::vector<QPointF>& from, const std::vector<QPointF>& to, QTransform& t)
+{
+    // Normal equations of x' = a x + b y + c (and the same for y').
+    double m[3][3] = {}, vx[3] = {}, vy[3] = {};
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        const double p[3] = {from[i].x(), from[i].y(), 1};
+        for (int r = 0; r < 3; ++r) {
+            for (int c = 0; c < 3; ++c)
+                m[r][c] += p[r] * p[c];
+            vx[r] += p[r] * to[i].x();
+            vy[r] += p[r] * to[i].y();
+        }
+    }
+    const auto det3 = [](const double a[3][3]) {
+        return a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) - a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0])
+               + a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
+    };
+    const double d = det3(m);
+    if (std::abs(d) < 1e-9)
+        return false;
+    const auto solve = [&](const double v[3], double out[3]) {
+        for (int k = 0; k < 3; ++k) {
+            double a[3][3];
+            for (int r = 0; r < 3; ++r)
+                for (int c = 0; c < 3; ++c)
+                    a[r][c] = c == k ? v[r] : m[r][c];
+            out[k] = det3(a) / d;
+        }
+    };
+    double ax[3], ay[3];
+    solve(vx, ax);
+    solve(vy, ay);
+    t = QTransform(ax[0], ay[0], ax[1], ay[1], ax[2], ay[2]);
+    return true;
+}
+
+// The similarity that takes two grid points to two image points.
+QTransform fitSimilarity(QPointF g0, QPointF g1, QPointF i0, QPointF i1, double cu, double ru)
+{
+    // Work in page units, where the map is a true rotation and scale.
+    const std::complex<double> a(g0.x() * cu, g0.y() * ru), b(g1.x() * cu, g1.y() * ru);
+    const std::complex<double> p(i0.x(), i0.y()), q(i1.x(), i1.y());
+    const std::complex<double> k = (q - p) / (b - a);
+    const std::complex<double> t = p - k * a;
+    return QTransform(k.real() * cu, k.imag() * cu, -k.imag() * ru, k.real() * ru, t.real(), t.imag());
+}
+
+double pixelsPerUnit(const QTransform& t, const CardLayout& layout)
+{
+    return std::hypot(t.m11(), t.m12()) / columnUnits(layout);
+}
+
+// Places the layout's squares: the two nearest the bar code from it, the others from those.
+bool locate(const QImage& grey, const Levels& levels, const CardLayout& layout, const Symbol& symbol, QTransform& result)
+{
+    QTransform t = barcodeTransform(layout, symbol);
+    const double s = pixelsPerUnit(t, layout);
+    const double side = MarkSide * s;
+    const double nearRadius = (layout.kind == CardKind::Questions ? 0.3 : 0.4) * UnitsPerInch * s;
+    const double farRadius = 0.12 * UnitsPerInch * s;
+    std::vector<QPointF> grid, image;
+    for (std::size_t i = 0; i < layout.marks.size(); ++i) {
+        if (i == 2)
+            t = fitSimilarity(grid[0], grid[1], image[0], image[1], columnUnits(layout), rowUnits(layout));
+        const QPointF expected = t.map(layout.marks[i]);
+        // A far square the scan cut off is done without; three place the card.
+        if (i >= 2 && !QRectF(grey.rect()).adjusted(side / 2, side / 2, -side / 2, -side / 2).contains(expected))
+            continue;
+        QPointF centre;
+        if (!findSquare(grey, levels, expected, i < 2 ? nearRadius : farRadius, side, centre))
+            return false;
+        grid.push_back(layout.marks[i]);
+        image.push_back(centre);
+    }
+    if (grid.size() < 3 || !fitAffine(grid, image, t))
+        return false;
+    for (std::size_t i = 0; i < grid.size(); ++i)
+        if (QLineF(t.map(grid[i]), image[i]).length() > 0.04 * UnitsPerInch * s)
+            return false;
+    result = t;
+    return true;
+}
+
+// The part of a bubble a mark must cover: the middle of its letter, clear of the rule that runs
+// along the top of a meats cut's second line.
+QRectF sampleRect(const QRectF& ink)
+{
+    return QRectF(ink.center().x() - ink.width() * 0.25, ink.center().y() - ink.height() * 0.2, ink.width() * 0.5,
+                  ink.height() * 0.45);
+}
+
+// Mean darkness and paper of a rectangle of page units, `scale` pixels to the unit, through `t`.
+struct Darkness
+{
+    float mean = 0;
+    float paper = 0; // darkness of the paper under the bubble
+    bool inside = true;
+};
+Darkness measure(const QImage& grey, const Levels& levels, const QTransform& unitsToImage, const QRectF& r, double scale)
+{
+    const int nx = std::max(4, int(r.width() * scale)), ny = std::max(4, int(r.height() * scale));
+    std::array<int, 256> histogram{};
+    Darkness d;
+    long sum = 0;
+    for (int j = 0; j < ny; ++j)
+        for (int i = 0; i < nx; ++i) {
+            const QPointF p = unitsToImage.map(QPointF(r.left() + (i + 0.5) * r.width() / nx, r.top() + (j + 0.5) * r.height() / ny));
+            const int x = int(p.x()), y = int(p.y());
+            int v = levels.paper;
+            if (x < 0 || y < 0 || x >= grey.width() || y >= grey.height())
+                d.inside = false;
+            else
+                v = grey.constScanLine(y)[x];
+            sum += v;
+            ++histogram[std::size_t(v)];
+        }
+    const int n = nx * ny;
+    d.mean = levels.darkness(int(sum / n));
+    // The brightest fifth is the paper between the printed strokes.
+    int seen = 0, v = 255;
+    while ((seen += histogram[std::size_t(v)]) < n / 5)
+        --v;
+    d.paper = levels.darkness(v);
+    return d;
+}
+
+// The darkness of a blank bubble's printed text at a scale, drawn with the printer's font.
+float blankDarkness(const CardLayout& layout, const CardBubble& bubble, double scale)
+{
+    static QMutex lock;
+    static std::map<std::pair<QString, int>, float> cache;
+    const int key = int(std::lround(scale * 1000));
+    {
+        const QMutexLocker guard(&lock);
+        const auto it = cache.find({bubble.text, key});
+        if (it != cache.end())
+            return it->second;
+    }
+    const QRectF ink = BubbleRect(layout, CardBubble{0, 0, bubble.value, 0, 0, bubble.text}, PageUnits[0], PageUnits[1],
+                                  UnitsPerInch);
+    const int dpi = int(std::lround(scale * UnitsPerInch));
+    QImage image(int(std::ceil((ink.right() + 20) * scale)), int(std::ceil((ink.bottom() + 20) * scale)),
+                 QImage::Format_Grayscale8);
+    image.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
+    image.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
+    image.fill(255);
+    {
+        QPainter painter(&image);
+        platform::PrintFont font;
+        font.size = layout.bubbleFontSize;
+        painter.setFont(platform::toQFont(font));
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(0, painter.fontMetrics().ascent()), bubble.text);
+    }
+    const Levels plain;
+    const float d = measure(image, plain, QTransform::fromScale(scale, scale), sampleRect(ink), scale).mean;
+    const QMutexLocker guard(&lock);
+    cache[{bubble.text, key}] = d;
+    return d;
+}
+
+void readBubbles(const QImage& grey, const Levels& levels, CardRead& card)
+{
+    const CardLayout& layout = card.layout();
+    const QTransform unitsToImage = QTransform::fromScale(1 / columnUnits(layout), 1 / rowUnits(layout)) * card.gridToImage;
+    const double scale = pixelsPerUnit(card.gridToImage, layout);
+    card.marks.assign(layout.bubbles.size(), BubbleMark::Uncertain);
+    card.levels.assign(layout.bubbles.size(), 0);
+    std::vector<float> blanks(layout.bubbles.size()), medians(layout.bubbles.size());
+    std::vector<bool> inside(layout.bubbles.size());
+    for (std::size_t i = 0; i < layout.bubbles.size(); ++i) {
+        const CardBubble& b = layout.bubbles[i];
+        const QRectF ink = BubbleRect(layout, b, PageUnits[0], PageUnits[1], UnitsPerInch);
+        const Darkness d = measure(grey, levels, unitsToImage, sampleRect(ink), scale);
+        blanks[i] = blankDarkness(layout, b, scale);
+        card.levels[i] = d.mean;
+        medians[i] = d.paper;
+        inside[i] = d.inside;
+    }
+    // The same letter on every line of the card shows how this print and scan render a blank
+    // one; most of them are blank, and it may only raise the drawn blank a little, so a card
+    // marked mostly the same way still reads.
+    // So does the paper between its strokes: a bubble greyer there than its like, short of a
+    // mark, holds an erasure or a smudge.
+    std::map<QString, std::vector<float>> byText, paperByText;
+    for (std::size_t i = 0; i < layout.bubbles.size(); ++i) {
+        byText[layout.bubbles[i].text].push_back(card.levels[i]);
+        paperByText[layout.bubbles[i].text].push_back(medians[i]);
+    }
+    const auto median = [](std::map<QString, std::vector<float>>& groups) {
+        std::map<QString, float> middle;
+        for (auto& [text, seen] : groups) {
+            std::nth_element(seen.begin(), seen.begin() + std::ptrdiff_t(seen.size() / 2), seen.end());
+            middle[text] = seen[seen.size() / 2];
+        }
+        return middle;
+    };
+    std::map<QString, float> typical = median(byText), paper = median(paperByText);
+    for (std::size_t i = 0; i < layout.bubbles.size(); ++i) {
+        const float blank = std::clamp(typical[layout.bubbles[i].text], blanks[i], blanks[i] + BlankDrift);
+        const float level = std::max(0.0f, card.levels[i] - blank);
+        const float drawn = std::max(0.0f, card.levels[i] - blanks[i]);
+        const bool grey = drawn >= ErasedLevel / 2 && medians[i] - paper[layout.bubbles[i].text] >= ErasedLevel;
+        card.marks[i] = !inside[i] ? BubbleMark::Uncertain
+                        : level >= FilledLevel ? BubbleMark::Filled
+                        : level <= EmptyLevel && !grey ? BubbleMark::Empty
+                                                       : BubbleMark::Uncertain;
+    }
+    if (layout.kind != CardKind::Questions) {
+        card.items = layout.items;
+    } else {
+        // A questions card prints only its class's questions: the last one with printed boxes.
+        card.items = 0;
+        for (int n = 1; n <= layout.items; ++n) {
+            float seen = 0, blank = 0;
+            for (std::size_t i = 0; i < layout.bubbles.size(); ++i)
+                if (layout.bubbles[i].item == n)
+                    seen += card.levels[i], blank += blanks[i];
+            if (seen >= 0.5f * blank)
+                card.items = n;
+        }
+    }
+    for (std::size_t i = 0; i < layout.bubbles.size(); ++i)
+        card.levels[i] = std::max(0.0f, card.levels[i] - blanks[i]);
+}
+
+} // namespace
+
+const CardLayout& CardRead::layout() const
+{
+    switch (kind) {
+    case CardKind::Compact: return MeatsCardLayout(false);
+    case CardKind::Arn: return MeatsCardLayout(true);
+    default: return QuestionsCardLayout(MaxQuestions);
+    }
+}
+
+QString CardRead::part(int item, int part) const
+{
+    if (!located)
+        return QStringLiteral("?");
+    const CardLayout& l = layout();
+    if (l.kind != CardKind::Questions && part == TensPart) {
+        const QString tens = this->part(item, -TensPart), units = this->part(item, UnitsPart);
+        if (tens.isEmpty() && units.isEmpty())
+            return {};
+        if (tens.size() == 1 && units.size() == 1 && tens != QStringLiteral("?") && units != QStringLiteral("?"))
+            return tens + units;
+        return QStringLiteral("?");
+    }
+    const int wanted = part == -TensPart ? TensPart : part;
+    QString value;
+    int filled = 0;
+    for (std::size_t i = 0; i < l.bubbles.size(); ++i) {
+        const CardBubble& b = l.bubbles[i];
+        if (b.item != item || b.part != wanted)
+            continue;
+        if (marks[i] == BubbleMark::Uncertain)
+            return QStringLiteral("?");
+        if (marks[i] == BubbleMark::Filled)
+            ++filled, value = b.value;
+    }
+    if (filled > 1)
+        return QStringLiteral("?");
+    if (l.kind == CardKind::Compact && wanted == PrimalPart)
+        value = value.toLower();
+    return value;
+}
+
+QString CardRead::field(int item) const
+{
+    if (kind == CardKind::Questions)
+        return part(item, 0);
+    QStringList parts = {part(item, SpeciesPart), part(item, PrimalPart), part(item, TensPart)};
+    if (kind == CardKind::Arn)
+        parts << part(item, CutTypePart) << part(item, CookeryPart);
+    return parts.join(QLatin1Char(','));
+}
+
+bool CardRead::needsReview() const
+{
+    if (!located || key.isEmpty())
+        return true;
+    for (int n = 1; n <= items; ++n)
+        if (field(n).contains(QLatin1Char('?')))
+            return true;
+    return false;
+}
+
+void CardRead::setMark(std::size_t bubble, BubbleMark mark)
+{
+    if (bubble < marks.size())
+        marks[bubble] = mark;
+}
+
+std::vector<CardRead> ReadCardPage(const QImage& page, int pageNumber)
+{
+    const QImage grey = toGrey(page);
+    const Levels levels = pageLevels(grey);
+    std::vector<CardRead> cards;
+    // The bars stand half an inch tall across an upright or upside-down page: every third row
+    // crosses them many times. A page scanned sideways, or a soft scan, needs every line.
+    std::vector<Symbol> symbols = findBarcodes(grey, 3, 0);
+    if (symbols.empty())
+        symbols = findBarcodes(grey, 1, 1);
+    for (Symbol symbol : symbols) {
+        CardRead card;
+        card.page = pageNumber;
+        card.key = ParseCardKey(symbol.data).valid ? symbol.data : QString();
+        if (card.key.isEmpty())
+            continue;
+        const bool measured = measureBars(grey, levels, symbol);
+        for (CardKind kind : {CardKind::Questions, CardKind::Compact, CardKind::Arn}) {
+            card.kind = kind;
+            if (measured && locate(grey, levels, card.layout(), symbol, card.gridToImage)) {
+                card.located = true;
+                break;
+            }
+        }
+        if (card.located)
+            readBubbles(grey, levels, card);
+        cards.push_back(card);
+    }
+    // A page with ink but no card read stands for a card whose bar code is lost.
+    if (cards.empty() && levels.paper - levels.ink > 80) {
+        CardRead lost;
+        lost.page = pageNumber;
+        cards.push_back(lost);
+    }
+    return cards;
+}
+
+struct CardImageFile::Pdf
+{
+    std::unique_ptr<Poppler::Document> document;
+};
+
+CardImageFile::CardImageFile(const QString& path) : m_path(path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_error = QStringLiteral("cannot open %1").arg(path);
+        return;
+    }
+    if (file.peek(5) == "%PDF-") {
+        file.close();
+        m_pdf = std::make_unique<Pdf>();
+        m_pdf->document = Poppler::Document::load(path);
+        if (!m_pdf->document || m_pdf->document->isLocked()) {
+            m_error = QStringLiteral("cannot read the PDF file %1").arg(path);
+            return;
+        }
+        m_pdf->document->setRenderHint(Poppler::Document::Antialiasing, true);
+        m_pages = m_pdf->document->numPages();
+        return;
+    }
+    file.close();
+    QImageReader reader(path);
+    if (!reader.canRead()) {
+        m_error = QStringLiteral("not a picture or PDF file: %1").arg(path);
+        return;
+    }
+    m_pages = std::max(1, reader.imageCount());
+}
+
+CardImageFile::~CardImageFile() = default;
+
+QImage CardImageFile::page(int index, int dpi)
+{
+    if (index < 0 || index >= m_pages || !m_error.isEmpty())
+        return {};
+    if (m_pdf) {
+        const std::unique_ptr<Poppler::Page> page(m_pdf->document->page(index));
+        return page ? toGrey(page->renderToImage(dpi, dpi)) : QImage();
+    }
+    QImageReader reader(m_path);
+    if (index > 0 && !reader.jumpToImage(index))
+        return {};
+    return toGrey(reader.read());
+}
+
+std::vector<CardFileRead> ReadCardFiles(const QStringList& files, QStringList& errors,
+                                        const std::function<bool(int, int)>& progress)
+{
+    std::vector<std::unique_ptr<CardImageFile>> opened;
+    int total = 0;
+    for (const QString& path : files) {
+        opened.push_back(std::make_unique<CardImageFile>(path));
+        if (!opened.back()->error().isEmpty())
+            errors << opened.back()->error();
+        else
+            total += opened.back()->pageCount();
+    }
+    std::vector<CardFileRead> read;
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    std::deque<std::pair<QString, std::future<std::vector<CardRead>>>> pending;
+    int done = 0;
+    bool stopped = false;
+    const auto collect = [&] {
+        for (CardRead& card : pending.front().second.get())
+            read.push_back({pending.front().first, std::move(card)});
+        pending.pop_front();
+        if (progress && !progress(++done, total))
+            stopped = true;
+    };
+    for (std::size_t f = 0; f < opened.size() && !stopped; ++f) {
+        CardImageFile& file = *opened[f];
+        if (!file.error().isEmpty())
+            continue;
+        for (int p = 0; p < file.pageCount() && !stopped; ++p) {
+            // Pages are decoded here, one at a time; the reading runs beside.
+            const QImage image = file.page(p);
+            if (image.isNull()) {
+                errors << QStringLiteral("cannot read page %1 of %2").arg(p + 1).arg(files[int(f)]);
+                continue;
+            }
+            pending.emplace_back(files[int(f)], std::async(std::launch::async, ReadCardPage, image, p + 1));
+            if (pending.size() >= cores)
+                collect();
+        }
+    }
+    while (!pending.empty()) {
+        if (stopped)
+            pending.front().second.wait(), pending.pop_front();
+        else
+            collect();
+    }
+    return read;
+}
+
+} // namespace judging

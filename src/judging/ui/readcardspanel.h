@@ -1,0 +1,90 @@
+#pragma once
+
+#include "judging/cardstore.h"
+#include "judging/contest.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+#include <vector>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTableWidget;
+
+namespace core {
+class Program;
+}
+
+namespace judging {
+
+class CardView;
+
+// "Read Scanned Cards...": reads files of scanned bubble cards in the background, lists every
+// card with what it would store, shows a card's scan with its marks as read, lets a click
+// correct a bubble, and stores the cards that are read or reviewed.
+class ReadCardsPanel : public QWidget
+{
+    Q_OBJECT
+public:
+    ReadCardsPanel(core::Program& program, SelectedContest& contest, QWidget* parent = nullptr);
+    ~ReadCardsPanel() override;
+
+    void open();
+    // Starts reading the files; the list fills when they are read.
+    void readFiles(const QStringList& files);
+    bool reading() const { return m_worker.joinable(); }
+    void cancelReading();
+
+    int cardCount() const { return int(m_cards.size()); }
+    const CardRead& card(int row) const { return m_cards[std::size_t(row)].card; }
+    const ReadCardScore& check(int row) const { return m_checks[std::size_t(row)]; }
+    void selectCard(int row);
+    // A click on a bubble of the shown card: a mark becomes none, anything else a mark.
+    void toggleBubble(std::size_t bubble);
+    // Stores every card that is read, asking before answers already stored are replaced.
+    // Returns the cards stored.
+    int storeCards();
+
+    // Where a bubble of the shown card is in the card view ("cardView"), for a click.
+    QPoint bubbleCentre(std::size_t bubble) const;
+
+    static QString replaceMessage(const ReadCardScore& check);
+    static QString notStoredMessage(int cards);
+
+signals:
+    void exitRequested();
+    void scoresChanged();
+
+private:
+    void chooseFiles();
+    void readingDone();
+    void refreshRow(int row);
+    void showCard(int row);
+
+    core::Program& m_program;
+    SelectedContest& m_contest;
+    std::vector<CardFileRead> m_cards;
+    std::vector<ReadCardScore> m_checks;
+    std::thread m_worker;
+    std::atomic<bool> m_cancel{false};
+    std::vector<CardFileRead> m_incoming;
+    QStringList m_errors;
+    QString m_pageFile;
+    int m_pageNumber = 0;
+    QImage m_page;
+
+    QPushButton* m_choose;
+    QPushButton* m_cancelButton;
+    QPushButton* m_store;
+    QProgressBar* m_progress;
+    QTableWidget* m_list;
+    CardView* m_view;
+    QLabel* m_status;
+};
+
+} // namespace judging
