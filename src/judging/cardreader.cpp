@@ -3,6 +3,7 @@
 #include "judging/questions.h"
 #include "judging/scorecards.h"
 #include "output/barcode.h"
+#include "platform/drives.h"
 #include "platform/printerdevice.h"
 
 #include <QImageReader>
@@ -582,9 +583,10 @@ struct CardImageFile::Pdf
     std::unique_ptr<Poppler::Document> document;
 };
 
-CardImageFile::CardImageFile(const QString& path) : m_path(path)
+// A drive-letter path, as the file chooser gives it, is read from its host file.
+CardImageFile::CardImageFile(const QString& path) : m_path(platform::Drives::resolve(path))
 {
-    QFile file(path);
+    QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly)) {
         m_error = QStringLiteral("cannot open %1").arg(path);
         return;
@@ -592,7 +594,7 @@ CardImageFile::CardImageFile(const QString& path) : m_path(path)
     if (file.peek(5) == "%PDF-") {
         file.close();
         m_pdf = std::make_unique<Pdf>();
-        m_pdf->document = Poppler::Document::load(path);
+        m_pdf->document = Poppler::Document::load(m_path);
         if (!m_pdf->document || m_pdf->document->isLocked()) {
             m_error = QStringLiteral("cannot read the PDF file %1").arg(path);
             return;

@@ -108,7 +108,9 @@ QString WidgetDialogs::openFileName(const QString& caption, const QString& folde
 
 QStringList WidgetDialogs::openFileNames(const QString& caption, const QString& folder, const QString& filter)
 {
-    return QFileDialog::getOpenFileNames(QApplication::activeWindow(), caption, folder, filter);
+    DriveFileDialog dialog(caption, folder, filter, QApplication::activeWindow());
+    dialog.allowSeveral();
+    return dialog.exec() == QDialog::Accepted ? dialog.chosenFiles() : QStringList();
 }
 
 Dialogs::Button ScriptedDialogs::message(Kind kind, const QString& text, Buttons buttons)

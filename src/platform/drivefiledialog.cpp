@@ -114,10 +114,8 @@ DriveFileDialog::DriveFileDialog(const QString& caption, const QString& folder, 
     connect(m_places, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { showFolder(item->data(Qt::UserRole).toString()); });
     connect(m_files, &QTreeView::activated, this, &DriveFileDialog::itemActivated);
-    connect(m_files, &QTreeView::clicked, this, [this](const QModelIndex& index) {
-        if (!m_model->isDir(index))
-            m_name->setText(m_model->fileName(index));
-    });
+    connect(m_files->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &DriveFileDialog::selectionChanged);
     connect(m_types, &QComboBox::currentIndexChanged, this, &DriveFileDialog::applyFilter);
     connect(open, &QPushButton::clicked, this, &DriveFileDialog::openTyped);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -157,6 +155,24 @@ bool DriveFileDialog::showFolder(const QString& path)
     return true;
 }
 
+void DriveFileDialog::allowSeveral()
+{
+    m_several = true;
+    m_files->setSelectionMode(QAbstractItemView::ExtendedSelection);
+}
+
+void DriveFileDialog::selectionChanged()
+{
+    QStringList names;
+    for (const QModelIndex& index : m_files->selectionModel()->selectedRows())
+        if (!m_model->isDir(index))
+            names << m_model->fileName(index);
+    if (names.size() == 1)
+        m_name->setText(names.first());
+    else if (names.size() > 1)
+        m_name->setText(QLatin1Char('"') + names.join(QStringLiteral("\" \"")) + QLatin1Char('"'));
+}
+
 void DriveFileDialog::applyFilter()
 {
     m_model->setNameFilters(Patterns(m_types->currentText()));
@@ -189,19 +205,33 @@ QString DriveFileDialog::fileNotFoundMessage(const QString& typed) const
 bool DriveFileDialog::openTyped()
 {
     const QString typed = m_name->text().trimmed();
-    if (typed.isEmpty())
+    QStringList names;
+    static const QRegularExpression quoted(QStringLiteral("\"([^\"]+)\""));
+    if (m_several && typed.startsWith(QLatin1Char('"')))
+        for (const QRegularExpressionMatch& m : quoted.globalMatch(typed))
+            names << m.captured(1);
+    else if (!typed.isEmpty())
+        names << typed;
+    if (names.isEmpty())
         return false;
-    const QFileInfo info(hostPathOf(typed));
-    if (info.isDir()) {
-        showFolder(info.absoluteFilePath());
-        m_name->clear();
-        return false;
+    if (names.size() == 1) {
+        const QFileInfo info(hostPathOf(names.first()));
+        if (info.isDir()) {
+            showFolder(info.absoluteFilePath());
+            m_name->clear();
+            return false;
+        }
     }
-    if (!info.isFile()) {
-        Dialogs::warning(fileNotFoundMessage(typed));
-        return false;
+    QStringList chosen;
+    for (const QString& name : std::as_const(names)) {
+        const QFileInfo info(hostPathOf(name));
+        if (!info.isFile()) {
+            Dialogs::warning(fileNotFoundMessage(name));
+            return false;
+        }
+        chosen << Drives::drivePath(info.absoluteFilePath());
     }
-    m_chosen = Drives::drivePath(info.absoluteFilePath());
+    m_chosen = chosen;
     accept();
     return true;
 }

@@ -28,8 +28,12 @@ public:
     QString folder() const;
     // Shows a folder given as a drive-letter or host path; false when there is no such folder.
     bool showFolder(const QString& path);
-    // The chosen file after accept (drive-letter form when on a drive).
-    QString chosenFile() const { return m_chosen; }
+    // Several files may be chosen: selected together in the list, or typed in quotes
+    // ("a.pdf" "b.pdf").
+    void allowSeveral();
+    // The chosen file after accept (drive-letter form when on a drive); the first of several.
+    QString chosenFile() const { return m_chosen.value(0); }
+    QStringList chosenFiles() const { return m_chosen; }
 
     // What Open does with the typed name: a folder is shown, an existing file is chosen, and
     // anything else is refused with a message; true when a file was chosen.
@@ -40,11 +44,13 @@ public:
 private:
     void applyFilter();
     void itemActivated(const QModelIndex& index);
+    void selectionChanged();
     // The host path a typed name stands for: drive-letter, host, or relative to the folder.
     QString hostPathOf(const QString& typed) const;
 
     QString m_hostFolder;
-    QString m_chosen;
+    QStringList m_chosen;
+    bool m_several = false;
     QListWidget* m_places = nullptr;
     QLineEdit* m_lookIn = nullptr;
     QTreeView* m_files = nullptr;

@@ -25,7 +25,8 @@ private slots:
         m_env->makeDrive(QLatin1Char('E'));
         QDir().mkpath(m_env->host(QStringLiteral("C:\\HWK\\dataxfer\\old")));
         QDir().mkpath(m_env->host(QStringLiteral("E:\\Exports")));
-        for (const char* file : {"C:\\HWK\\dataxfer\\counties.csv", "E:\\Exports\\members.csv"}) {
+        for (const char* file : {"C:\\HWK\\dataxfer\\counties.csv", "C:\\HWK\\dataxfer\\leaders.csv",
+                                 "E:\\Exports\\members.csv"}) {
             QFile f(m_env->host(QString::fromLatin1(file)));
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
@@ -37,6 +38,7 @@ private slots:
     void typedNames();
     void placesAndUpStayOnTheDrives();
     void aMissingFolderOpensTheNearestAbove();
+    void severalFiles();
 
 private:
     std::unique_ptr<testsupport::TestEnv> m_env;
@@ -123,6 +125,23 @@ void TestDriveFileDialog::aMissingFolderOpensTheNearestAbove()
     QCOMPARE(LookIn(d), QStringLiteral("C:\\HWK"));
     DriveFileDialog noDrive(QStringLiteral("Locate"), QStringLiteral("Q:\\HWK"), QStringLiteral("All files (*)"));
     QCOMPARE(LookIn(noDrive), QStringLiteral("C:\\"));
+}
+
+void TestDriveFileDialog::severalFiles()
+{
+    DriveFileDialog d(QStringLiteral("Read Scanned Cards"), QStringLiteral("C:\\HWK\\dataxfer"),
+                      QStringLiteral("All files (*)"));
+    d.allowSeveral();
+    Type(d, QStringLiteral("\"counties.csv\" \"E:\\Exports\\members.csv\" \"leaders.csv\""));
+    QCOMPARE(d.chosenFiles(), (QStringList{"C:\\HWK\\dataxfer\\counties.csv", "E:\\Exports\\members.csv",
+                                           "C:\\HWK\\dataxfer\\leaders.csv"}));
+    // One name that is not there refuses the lot.
+    DriveFileDialog again(QStringLiteral("Read Scanned Cards"), QStringLiteral("C:\\HWK\\dataxfer"),
+                          QStringLiteral("All files (*)"));
+    again.allowSeveral();
+    Type(again, QStringLiteral("\"counties.csv\" \"nothing.csv\""));
+    QVERIFY(again.chosenFiles().isEmpty());
+    QCOMPARE(m_env->dialogs.texts(), QStringList{again.fileNotFoundMessage(QStringLiteral("nothing.csv"))});
 }
 
 QTEST_MAIN(TestDriveFileDialog)

@@ -174,7 +174,7 @@ void ReadCardsPanel::open()
 void ReadCardsPanel::chooseFiles()
 {
     const QStringList files = platform::Dialogs::instance().openFileNames(
-        QStringLiteral("Read Scanned Cards"), QString(), QStringLiteral("Scanned cards (*.pdf *.tif *.tiff *.png *.jpg *.jpeg)"));
+        QStringLiteral("Read Scanned Cards"), m_program.paths().root() + QStringLiteral("\\dataxfer"), QStringLiteral("Scanned cards (*.pdf *.tif *.tiff *.png *.jpg *.jpeg)"));
     if (!files.isEmpty())
         readFiles(files);
 }
