@@ -133,7 +133,7 @@ void saveCardScreens(core::Screens& screens, const QString& dir, QTextStream& ou
         selections.cards.classKey = ClassKey(contest, QString::fromLatin1(p.classNumber));
         if (!PrintJudgingReport(data, contest, p.kind, selections, printer))
             continue;
-        const QString pdf = platform::Drives::resolve(platform::Printer::builtInPdfFile(ReportJobTitle(p.kind)));
+        const QString pdf = platform::Drives::resolve(platform::Printer::builtInPdfFile(printer.documentTitle()));
         const QString png = dir + QStringLiteral("/cards-") + QString::fromLatin1(p.name);
         // The PDF stays beside its picture: the card reader's checks print from it.
         QFile::remove(png + QStringLiteral(".pdf"));

@@ -106,7 +106,7 @@ QImage CardScans::blankPage(CardKind kind, int dpi, int questions)
     printer.setPrinterIndex(int(printer.printers().indexOf(platform::Printer::builtInPdfName())));
     if (!PrintJudgingReport(m_contest->data, theContest, ReportKind::ScoreCards, selections, printer))
         return {};
-    CardImageFile file(platform::Drives::resolve(platform::Printer::builtInPdfFile(ReportJobTitle(ReportKind::ScoreCards))));
+    CardImageFile file(platform::Drives::resolve(platform::Printer::builtInPdfFile(printer.documentTitle())));
     page = file.page(0, dpi);
     return page;
 }
