@@ -4,6 +4,7 @@
 //   erased marks flagged;
 // - BM_ReadPage300 is one 300 dpi page of each kind;
 // - BM_Read500Cards reads and scores 500 compact meats cards from JPEG files, two pages at a time.
+#include "guimain.h"
 #include "cardscans.h"
 #include "judging/cardreader.h"
 #include "judging/identification.h"
@@ -146,12 +147,4 @@ BENCHMARK(BM_Read500Cards)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+MARVOLEN_GUI_BENCHMARK_MAIN()

@@ -1,6 +1,7 @@
 // A contest of 125 senior teams of four and one regular class: the 500 score cards of a run,
 // every item of the card style chosen (bar code, legend, colour box), sorted by county and
 // printed by the built-in PDF printer into a temporary drives root.
+#include "guimain.h"
 #include "core/datamaster.h"
 #include "core/program.h"
 #include "judging/fields.h"
@@ -74,12 +75,4 @@ BENCHMARK(BM_PrintRegularCards)->Unit(benchmark::kMillisecond)->UseRealTime()->M
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+MARVOLEN_GUI_BENCHMARK_MAIN()

@@ -1,6 +1,7 @@
 // A state contest of 2,022 contestants (297 teams of six, 240 individuals), 24 classes and one
 // award of every type: reading the award rows, writing the results folder (page, CSV files,
 // county packets), and filtering the page on a typed name in headless Chromium.
+#include "guimain.h"
 #include "browser.h"
 #include "core/datamaster.h"
 #include "core/program.h"
@@ -196,12 +197,4 @@ BENCHMARK(BM_FilterInChromium)->Unit(benchmark::kMillisecond)->UseRealTime()->It
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+MARVOLEN_GUI_BENCHMARK_MAIN()

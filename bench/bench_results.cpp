@@ -1,6 +1,7 @@
 // A state contest of 1,000 contestants (250 teams of four), 24 classes and 11 awards: processing
 // and ranking every award and drawing the award results report, on the recording printer (the
 // drawing alone) and on the built-in PDF printer (the file a user gets).
+#include "guimain.h"
 #include "core/datamaster.h"
 #include "core/program.h"
 #include "judging/fields.h"
@@ -181,12 +182,4 @@ BENCHMARK(BM_AwardResultsPreviewToPdf)->Unit(benchmark::kMillisecond)->UseRealTi
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+MARVOLEN_GUI_BENCHMARK_MAIN()
