@@ -157,6 +157,18 @@ CardDesignPanel::CardDesignPanel(core::Program& program, QWidget* parent) : QWid
 
     connect(m_types, &QListWidget::itemSelectionChanged, this, &CardDesignPanel::typeChosen);
     connect(m_styles, &QListWidget::itemClicked, this, &CardDesignPanel::styleChosen);
+    connectStyleEntries();
+    connect(m_all, &QPushButton::clicked, this, [this] { setAll(true); });
+    connect(m_none, &QPushButton::clicked, this, [this] { setAll(false); });
+    connect(m_delete, &QPushButton::clicked, this, &CardDesignPanel::deleteStyle);
+    connect(test, &QPushButton::clicked, this, &CardDesignPanel::printTestCard);
+    connect(exit, &QPushButton::clicked, this, &CardDesignPanel::exitRequested);
+    clearStyle();
+}
+
+// The style number is checked as it is left; the name is stored as it is left.
+void CardDesignPanel::connectStyleEntries()
+{
     core::LeaveCheck* numberCheck = core::LeaveCheck::attach(
         m_number,
         [this](const QString& text) -> QString {
@@ -178,12 +190,6 @@ CardDesignPanel::CardDesignPanel(core::Program& program, QWidget* parent) : QWid
         listStyles();
     });
     connect(m_name, &QLineEdit::returnPressed, nameCheck, [nameCheck] { nameCheck->run(); });
-    connect(m_all, &QPushButton::clicked, this, [this] { setAll(true); });
-    connect(m_none, &QPushButton::clicked, this, [this] { setAll(false); });
-    connect(m_delete, &QPushButton::clicked, this, &CardDesignPanel::deleteStyle);
-    connect(test, &QPushButton::clicked, this, &CardDesignPanel::printTestCard);
-    connect(exit, &QPushButton::clicked, this, &CardDesignPanel::exitRequested);
-    clearStyle();
 }
 
 QString CardDesignPanel::deleteConfirmation()

@@ -53,6 +53,7 @@ signals:
     void exitRequested();
 
 private:
+    void connectStyleEntries();
     void typeChosen();
     void numberEntered();
     void styleChosen();
