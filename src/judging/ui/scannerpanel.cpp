@@ -150,6 +150,13 @@ ScannerPanel::ScannerPanel(core::Program& program, SelectedContest& contest, QWi
         focusScan();
     });
     connect(exit, &QPushButton::clicked, this, &ScannerPanel::exitRequested);
+    connectReasonsScore();
+    showButtons(false);
+}
+
+// A reasons score typed on the scanner screen is checked against the class's points as it is left.
+void ScannerPanel::connectReasonsScore()
+{
     core::LeaveCheck* scoreCheck = core::LeaveCheck::attach(
         m_score,
         [this](const QString& text) -> QString {
@@ -167,7 +174,6 @@ ScannerPanel::ScannerPanel(core::Program& program, SelectedContest& contest, QWi
         [this](const QString&) { reasonsEntered(); });
     // Enter takes the score where it stands: the scan box is the next place anyway.
     connect(m_score, &QLineEdit::returnPressed, scoreCheck, [scoreCheck] { scoreCheck->run(); });
-    showButtons(false);
 }
 
 QString ScannerPanel::unknownContestantMessage(const QString& contestant)

@@ -64,6 +64,7 @@ signals:
     void scoresChanged();
 
 private:
+    void connectReasonsScore();
     void scanChanged();
     void scanTimeout();
     void keyboardEntry();
