@@ -136,13 +136,7 @@ ScannerPanel::ScannerPanel(core::Program& program, SelectedContest& contest, QWi
     layout->addStretch(1);
     layout->addLayout(actions);
 
-    m_timer = new QTimer(this);
-    m_timer->setSingleShot(true);
-    m_timer->setInterval(ScanDelayMs);
-    connect(m_timer, &QTimer::timeout, this, &ScannerPanel::scanTimeout);
-    connect(m_scan, &QLineEdit::textChanged, this, &ScannerPanel::scanChanged);
     connect(keyboard, &QPushButton::clicked, this, &ScannerPanel::keyboardEntry);
-    connect(m_keyBox, &QLineEdit::editingFinished, this, &ScannerPanel::keyEntered);
     connect(start, &QPushButton::clicked, this, &ScannerPanel::focusScan);
     connect(switchLayout, &QPushButton::clicked, this, [this] {
         m_sixRows = !m_sixRows;
@@ -150,13 +144,20 @@ ScannerPanel::ScannerPanel(core::Program& program, SelectedContest& contest, QWi
         focusScan();
     });
     connect(exit, &QPushButton::clicked, this, &ScannerPanel::exitRequested);
-    connectReasonsScore();
+    connectEntries();
     showButtons(false);
 }
 
-// A reasons score typed on the scanner screen is checked against the class's points as it is left.
-void ScannerPanel::connectReasonsScore()
+// A scan is taken once the scanner has paused; a typed key when it is left; a reasons score is
+// checked against the class's points as it is left.
+void ScannerPanel::connectEntries()
 {
+    m_timer = new QTimer(this);
+    m_timer->setSingleShot(true);
+    m_timer->setInterval(ScanDelayMs);
+    connect(m_timer, &QTimer::timeout, this, &ScannerPanel::scanTimeout);
+    connect(m_scan, &QLineEdit::textChanged, this, &ScannerPanel::scanChanged);
+    connect(m_keyBox, &QLineEdit::editingFinished, this, &ScannerPanel::keyEntered);
     core::LeaveCheck* scoreCheck = core::LeaveCheck::attach(
         m_score,
         [this](const QString& text) -> QString {

@@ -64,7 +64,7 @@ signals:
     void scoresChanged();
 
 private:
-    void connectReasonsScore();
+    void connectEntries();
     void scanChanged();
     void scanTimeout();
     void keyboardEntry();
