@@ -79,31 +79,7 @@ CardPrintPanel::CardPrintPanel(core::Program& program, SelectedContest& contest,
     bold.setBold(true);
     m_orders[0]->setFont(bold);
 
-    m_find = core::NamedButton(QStringLiteral("(5) - Find Score Cards to Print"), QStringLiteral("findCards"), this);
-    m_count = new QLineEdit(this);
-    m_count->setObjectName(QStringLiteral("cardCount"));
-    m_count->setReadOnly(true);
-    m_count->setMaximumWidth(80);
-    auto* sortCaption = new QLabel(QStringLiteral("(6)  Sorting..."), this);
-    sortCaption->setObjectName(QStringLiteral("sortCaption"));
-    const QStringList sortCaptions = {QStringLiteral("By County"), QStringLiteral("By Team"), QStringLiteral("By Class"),
-                                      QStringLiteral("By Contestant")};
-    const QStringList sortNames = {QStringLiteral("byCounty"), QStringLiteral("byTeam"), QStringLiteral("byClass"),
-                                   QStringLiteral("byContestant")};
-    auto* findRow = new QHBoxLayout;
-    findRow->addWidget(m_find);
-    findRow->addWidget(new QLabel(QStringLiteral("Score Cards to Print:"), this));
-    findRow->addWidget(m_count);
-    findRow->addSpacing(16);
-    findRow->addWidget(sortCaption);
-    for (int i = 0; i < 4; ++i) {
-        m_sorts[std::size_t(i)] = core::NamedButton(sortCaptions[i], sortNames[i], this);
-        m_sorts[std::size_t(i)]->setCheckable(true);
-        m_sorts[std::size_t(i)]->setAutoExclusive(true);
-        findRow->addWidget(m_sorts[std::size_t(i)]);
-        connect(m_sorts[std::size_t(i)], &QPushButton::clicked, this, [this, i] { sortCards(i + 1); });
-    }
-    findRow->addStretch(1);
+    QHBoxLayout* findRow = makeFindRow();
     m_print = core::NamedButton(QStringLiteral("(7) - Print Score Cards"), QStringLiteral("printCards"), this);
 
     const QStringList maskCaptions = {QStringLiteral("Print Questions Score Card Answer Mask"),
@@ -150,6 +126,37 @@ CardPrintPanel::CardPrintPanel(core::Program& program, SelectedContest& contest,
     connect(target, &QPushButton::clicked, this, &CardPrintPanel::printTargetSheet);
     connect(exit, &QPushButton::clicked, this, &CardPrintPanel::exitRequested);
     resetFrom(2);
+}
+
+// Step 5 and 6: find the cards, their count and the sort buttons.
+QHBoxLayout* CardPrintPanel::makeFindRow()
+{
+    m_find = core::NamedButton(QStringLiteral("(5) - Find Score Cards to Print"), QStringLiteral("findCards"), this);
+    m_count = new QLineEdit(this);
+    m_count->setObjectName(QStringLiteral("cardCount"));
+    m_count->setReadOnly(true);
+    m_count->setMaximumWidth(80);
+    auto* sortCaption = new QLabel(QStringLiteral("(6)  Sorting..."), this);
+    sortCaption->setObjectName(QStringLiteral("sortCaption"));
+    const QStringList sortCaptions = {QStringLiteral("By County"), QStringLiteral("By Team"), QStringLiteral("By Class"),
+                                      QStringLiteral("By Contestant")};
+    const QStringList sortNames = {QStringLiteral("byCounty"), QStringLiteral("byTeam"), QStringLiteral("byClass"),
+                                   QStringLiteral("byContestant")};
+    auto* findRow = new QHBoxLayout;
+    findRow->addWidget(m_find);
+    findRow->addWidget(new QLabel(QStringLiteral("Score Cards to Print:"), this));
+    findRow->addWidget(m_count);
+    findRow->addSpacing(16);
+    findRow->addWidget(sortCaption);
+    for (int i = 0; i < 4; ++i) {
+        m_sorts[std::size_t(i)] = core::NamedButton(sortCaptions[i], sortNames[i], this);
+        m_sorts[std::size_t(i)]->setCheckable(true);
+        m_sorts[std::size_t(i)]->setAutoExclusive(true);
+        findRow->addWidget(m_sorts[std::size_t(i)]);
+        connect(m_sorts[std::size_t(i)], &QPushButton::clicked, this, [this, i] { sortCards(i + 1); });
+    }
+    findRow->addStretch(1);
+    return findRow;
 }
 
 void CardPrintPanel::open()

@@ -10,6 +10,7 @@
 #include <array>
 #include <vector>
 
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -41,6 +42,7 @@ signals:
     void exitRequested();
 
 private:
+    QHBoxLayout* makeFindRow();
     void styleContinue();
     void countiesContinue();
     void teamsContinue();
