@@ -30,6 +30,15 @@ ShootingWindow::ShootingWindow(core::Screens& screens)
     : core::WorkWindow(screens, core::ShootingScreen, QStringLiteral("Shooting Sports Judging Contests..."), 7)
 {
     setObjectName(QStringLiteral("shooting"));
+    addPanels();
+    addMenus();
+    supportDataChanged();
+    connectPanels();
+    matchChanged();
+}
+
+void ShootingWindow::addPanels()
+{
     m_matches = new MatchesPanel(program(), m_match);
     addPanel(m_matches, QStringLiteral("matchesPanel"));
     m_events = new EventsPanel(program());
@@ -63,7 +72,10 @@ ShootingWindow::ShootingWindow(core::Screens& screens)
         showPanel(m_publish);
     });
     connect(m_publish, &output::PublishPanel::returnRequested, this, [this] { showPanel(m_results); });
+}
 
+void ShootingWindow::addMenus()
+{
     QMenuBar* bar = menuBar();
     QMenu* support = bar->addMenu(QStringLiteral("Support Data"));
     support->setObjectName(QStringLiteral("supportDataMenu"));
@@ -103,9 +115,10 @@ ShootingWindow::ShootingWindow(core::Screens& screens)
     connect(m_scoringItem, &QAction::triggered, this, [this] { openPanel(m_scoring, [this] { m_scoring->open(); }); });
     m_resultsItem = addItem(nullptr, QStringLiteral("Results"), QStringLiteral("resultsItem"));
     connect(m_resultsItem, &QAction::triggered, this, &ShootingWindow::showResults);
+}
 
-    supportDataChanged();
-
+void ShootingWindow::connectPanels()
+{
     connect(m_matches, &MatchesPanel::matchChanged, this, &ShootingWindow::matchChanged);
     connect(m_matches, &MatchesPanel::countyEntryRequested, this, &ShootingWindow::showCountyEntry);
     connect(m_matches, &MatchesPanel::groupEntryRequested, this, &ShootingWindow::showGroupEntry);
@@ -155,7 +168,6 @@ ShootingWindow::ShootingWindow(core::Screens& screens)
         else if (program().supportDataPresent)
             openPanel(m_countyEntry, [] {});
     });
-    matchChanged();
 }
 
 QAction* ShootingWindow::addItem(QMenu* menu, const QString& text, const QString& name)

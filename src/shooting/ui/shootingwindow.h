@@ -70,6 +70,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // What the constructor builds, in order: the panels, the menus, the panels' wiring.
+    void addPanels();
+    void addMenus();
+    void connectPanels();
     QAction* addItem(QMenu* menu, const QString& text, const QString& name);
     // Leaves the shown panel, then opens and shows `panel`; nothing when the shown one stays.
     void openPanel(QWidget* panel, const std::function<void()>& open);
