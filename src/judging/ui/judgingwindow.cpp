@@ -40,6 +40,15 @@ JudgingWindow::JudgingWindow(core::Screens& screens)
     : core::WorkWindow(screens, core::JudgingScreen, QStringLiteral("Judging Contests..."), 4)
 {
     setObjectName(QStringLiteral("judging"));
+    addPanels();
+    connectPanels();
+    addMenus();
+    connectReturns();
+    contestChanged();
+}
+
+void JudgingWindow::addPanels()
+{
     core::DataMaster& data = program().data();
     m_codes = new ContestCodesPanel(data);
     m_contests = new ContestsPanel(program(), m_contest);
@@ -92,7 +101,10 @@ JudgingWindow::JudgingWindow(core::Screens& screens)
         showPanel(m_publish);
     });
     connect(m_publish, &output::PublishPanel::returnRequested, this, [this] { showPanel(m_results); });
+}
 
+void JudgingWindow::connectPanels()
+{
     const ReportStarter starter = [this](int kind, const ReportSelections& selections) {
         startReport(kind, selections);
     };
@@ -184,7 +196,10 @@ JudgingWindow::JudgingWindow(core::Screens& screens)
     });
     connectIdentification();
     connectSpecialScreens();
+}
 
+void JudgingWindow::addMenus()
+{
     QMenuBar* bar = menuBar();
     QMenu* support = bar->addMenu(QStringLiteral("Support Data"));
     support->setObjectName(QStringLiteral("supportDataMenu"));
@@ -275,7 +290,10 @@ JudgingWindow::JudgingWindow(core::Screens& screens)
         m_results->open();
         showPanel(m_results);
     });
+}
 
+void JudgingWindow::connectReturns()
+{
     connect(m_contests, &ContestsPanel::contestChanged, this, &JudgingWindow::contestChanged);
     connect(m_teams, &TeamsPanel::contestChanged, this, &JudgingWindow::contestChanged);
     connect(m_classes, &ClassesPanel::contestChanged, this, &JudgingWindow::contestChanged);
@@ -288,7 +306,6 @@ JudgingWindow::JudgingWindow(core::Screens& screens)
     connect(m_contests, &ContestsPanel::exitRequested, this, &JudgingWindow::showPicture);
     connect(m_teams, &TeamsPanel::exitRequested, this, &JudgingWindow::showPicture);
     connect(m_groups, &GroupsPanel::returnRequested, this, &JudgingWindow::showPicture);
-    contestChanged();
 }
 
 JudgingWindow::~JudgingWindow()

@@ -83,6 +83,11 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // What the constructor builds, in order: the panels, their wiring, the menus, the ways back.
+    void addPanels();
+    void connectPanels();
+    void addMenus();
+    void connectReturns();
     void connectIdentification();
     void connectSpecialScreens();
     // A questions or meats screen opened by the scanner is done.
