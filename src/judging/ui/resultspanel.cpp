@@ -82,105 +82,9 @@ ResultsPanel::ResultsPanel(core::Program& program, SelectedContest& contest, QWi
     printNote->setWordWrap(true);
     m_printClassList = core::NamedButton(QStringLiteral("Print Class List"), QStringLiteral("printClassList"), this);
 
-    // Class results.
-    auto* classBox = new QGroupBox(QStringLiteral("Class Results..."), this);
-    classBox->setObjectName(QStringLiteral("classResults"));
-    auto* modeGroup = new QGroupBox(QStringLiteral("Process Selected Classes by..."), classBox);
-    modeGroup->setObjectName(QStringLiteral("processClassesBy"));
-    m_allContestants = new QRadioButton(QStringLiteral("All Contestants"), modeGroup);
-    m_allContestants->setObjectName(QStringLiteral("allContestants"));
-    m_byCounty = new QRadioButton(QStringLiteral("By County"), modeGroup);
-    m_byCounty->setObjectName(QStringLiteral("byCounty"));
-    m_modeButtons = new QButtonGroup(this);
-    m_modeButtons->addButton(m_allContestants);
-    m_modeButtons->addButton(m_byCounty);
-    auto* modeLayout = new QHBoxLayout(modeGroup);
-    modeLayout->addWidget(m_allContestants);
-    modeLayout->addWidget(m_byCounty);
-    modeLayout->addStretch(1);
-    m_countyCaption = new QLabel(QStringLiteral("Counties..."), classBox);
-    m_countyCaption->setObjectName(QStringLiteral("countyCaption"));
-    m_counties = choiceList(QStringLiteral("countyList"), classBox);
-    m_countyNone = core::NamedButton(QStringLiteral("None"), QStringLiteral("countyNone"), classBox);
-    m_countyAll = core::NamedButton(QStringLiteral("All"), QStringLiteral("countyAll"), classBox);
-    m_toPrinter = core::NamedButton(QStringLiteral("Process Results to Printer"), QStringLiteral("processToPrinter"), classBox);
-    m_toScreen = core::NamedButton(QStringLiteral("Process Results to Screen"), QStringLiteral("processToScreen"), classBox);
-    auto* countyButtons = new QHBoxLayout;
-    countyButtons->addWidget(m_countyNone);
-    countyButtons->addWidget(m_countyAll);
-    countyButtons->addStretch(1);
-    auto* processButtons = new QHBoxLayout;
-    processButtons->addWidget(m_toPrinter);
-    processButtons->addWidget(m_toScreen);
-    processButtons->addStretch(1);
-    auto* classLayout = new QVBoxLayout(classBox);
-    classLayout->addWidget(modeGroup);
-    classLayout->addWidget(m_countyCaption);
-    classLayout->addWidget(m_counties, 1);
-    classLayout->addLayout(countyButtons);
-    classLayout->addLayout(processButtons);
-
-    // Award results on the printer.
-    auto* awardBox = new QGroupBox(QStringLiteral("Print Award Results..."), this);
-    awardBox->setObjectName(QStringLiteral("awardResults"));
-    m_ranksCaption = new QLabel(QStringLiteral("Number of Ranks to Print (Max 500)"), awardBox);
-    m_ranks = rankBox(QStringLiteral("ranks"), awardBox);
-    connect(m_ranks, &QSpinBox::valueChanged, this, [this](int value) {
-        if (!m_ranks->isHidden())
-            m_ranksValue = value;
-    });
-    m_processAwards = core::NamedButton(QStringLiteral("Process Selected Award(s) for Printing"),
-                                        QStringLiteral("processAwards"), awardBox);
-    auto* ranksRow = new QHBoxLayout;
-    ranksRow->addWidget(m_ranksCaption);
-    ranksRow->addWidget(m_ranks);
-    ranksRow->addStretch(1);
-    auto* awardLayout = new QVBoxLayout(awardBox);
-    awardLayout->addWidget(m_listAwards, 0, Qt::AlignLeft);
-    awardLayout->addLayout(ranksRow);
-    awardLayout->addWidget(m_processAwards, 0, Qt::AlignLeft);
-
-    // Award results to a text file.
-    auto* exportBox = new QGroupBox(QStringLiteral("Export Award Results..."), this);
-    exportBox->setObjectName(QStringLiteral("exportResults"));
-    auto* formatGroup = new QGroupBox(QStringLiteral("Export File Format..."), exportBox);
-    formatGroup->setObjectName(QStringLiteral("exportFormat"));
-    m_formats = new QButtonGroup(this);
-    auto* formatLayout = new QHBoxLayout(formatGroup);
-    const std::pair<const char*, const char*> formats[] = {
-        {"Ascii", "formatAscii"}, {"Delimited", "formatDelimited"}, {"Excell Tab Delimited", "formatTab"}};
-    int id = int(ExportFormat::Ascii);
-    for (const auto& [text, name] : formats) {
-        auto* b = new QRadioButton(QString::fromLatin1(text), formatGroup);
-        b->setObjectName(QString::fromLatin1(name));
-        m_formats->addButton(b, id++);
-        formatLayout->addWidget(b);
-    }
-    formatLayout->addStretch(1);
-    auto* nameCaption = new QLabel(QStringLiteral("Enter Export File Name:     (Ex: Results)"), exportBox);
-    m_exportFileName = new QLineEdit(exportBox);
-    m_exportFileName->setObjectName(QStringLiteral("exportFileName"));
-    nameCaption->setBuddy(m_exportFileName);
-    m_exportRanksCaption = new QLabel(QStringLiteral("Number of Ranks to Print (Max 500)"), exportBox);
-    m_exportRanks = rankBox(QStringLiteral("exportRanks"), exportBox);
-    connect(m_exportRanks, &QSpinBox::valueChanged, this, [this](int value) {
-        if (!m_exportRanks->isHidden())
-            m_exportRanksValue = value;
-    });
-    m_processExport = core::NamedButton(QStringLiteral("Process Selected Award(s) for Export"),
-                                        QStringLiteral("processExport"), exportBox);
-    auto* exportRanksRow = new QHBoxLayout;
-    exportRanksRow->addWidget(m_exportRanksCaption);
-    exportRanksRow->addWidget(m_exportRanks);
-    exportRanksRow->addStretch(1);
-    auto* exportLayout = new QVBoxLayout(exportBox);
-    exportLayout->addWidget(m_listAwardsExport, 0, Qt::AlignLeft);
-    exportLayout->addWidget(formatGroup);
-    exportLayout->addWidget(nameCaption);
-    exportLayout->addWidget(m_exportFileName);
-    exportLayout->addLayout(exportRanksRow);
-    exportLayout->addWidget(m_processExport, 0, Qt::AlignLeft);
-
+    auto* classBox = makeClassBox();
+    auto* awardBox = makeAwardBox();
+    auto* exportBox = makeExportBox();
     m_exit = core::NamedButton(QStringLiteral("Exit"), QStringLiteral("exitButton"), this);
 
     auto* listButtons = new QHBoxLayout;
@@ -249,6 +153,117 @@ ResultsPanel::ResultsPanel(core::Program& program, SelectedContest& contest, QWi
     });
     connect(m_processExport, &QPushButton::clicked, this, &ResultsPanel::processExport);
     connect(m_exit, &QPushButton::clicked, this, &ResultsPanel::exitRequested);
+}
+
+// Class results: all contestants or by county, to the printer or the screen.
+QGroupBox* ResultsPanel::makeClassBox()
+{
+    auto* classBox = new QGroupBox(QStringLiteral("Class Results..."), this);
+    classBox->setObjectName(QStringLiteral("classResults"));
+    auto* modeGroup = new QGroupBox(QStringLiteral("Process Selected Classes by..."), classBox);
+    modeGroup->setObjectName(QStringLiteral("processClassesBy"));
+    m_allContestants = new QRadioButton(QStringLiteral("All Contestants"), modeGroup);
+    m_allContestants->setObjectName(QStringLiteral("allContestants"));
+    m_byCounty = new QRadioButton(QStringLiteral("By County"), modeGroup);
+    m_byCounty->setObjectName(QStringLiteral("byCounty"));
+    m_modeButtons = new QButtonGroup(this);
+    m_modeButtons->addButton(m_allContestants);
+    m_modeButtons->addButton(m_byCounty);
+    auto* modeLayout = new QHBoxLayout(modeGroup);
+    modeLayout->addWidget(m_allContestants);
+    modeLayout->addWidget(m_byCounty);
+    modeLayout->addStretch(1);
+    m_countyCaption = new QLabel(QStringLiteral("Counties..."), classBox);
+    m_countyCaption->setObjectName(QStringLiteral("countyCaption"));
+    m_counties = choiceList(QStringLiteral("countyList"), classBox);
+    m_countyNone = core::NamedButton(QStringLiteral("None"), QStringLiteral("countyNone"), classBox);
+    m_countyAll = core::NamedButton(QStringLiteral("All"), QStringLiteral("countyAll"), classBox);
+    m_toPrinter = core::NamedButton(QStringLiteral("Process Results to Printer"), QStringLiteral("processToPrinter"), classBox);
+    m_toScreen = core::NamedButton(QStringLiteral("Process Results to Screen"), QStringLiteral("processToScreen"), classBox);
+    auto* countyButtons = new QHBoxLayout;
+    countyButtons->addWidget(m_countyNone);
+    countyButtons->addWidget(m_countyAll);
+    countyButtons->addStretch(1);
+    auto* processButtons = new QHBoxLayout;
+    processButtons->addWidget(m_toPrinter);
+    processButtons->addWidget(m_toScreen);
+    processButtons->addStretch(1);
+    auto* classLayout = new QVBoxLayout(classBox);
+    classLayout->addWidget(modeGroup);
+    classLayout->addWidget(m_countyCaption);
+    classLayout->addWidget(m_counties, 1);
+    classLayout->addLayout(countyButtons);
+    classLayout->addLayout(processButtons);
+    return classBox;
+}
+
+// Award results on the printer, with the number of ranks.
+QGroupBox* ResultsPanel::makeAwardBox()
+{
+    auto* awardBox = new QGroupBox(QStringLiteral("Print Award Results..."), this);
+    awardBox->setObjectName(QStringLiteral("awardResults"));
+    m_ranksCaption = new QLabel(QStringLiteral("Number of Ranks to Print (Max 500)"), awardBox);
+    m_ranks = rankBox(QStringLiteral("ranks"), awardBox);
+    connect(m_ranks, &QSpinBox::valueChanged, this, [this](int value) {
+        if (!m_ranks->isHidden())
+            m_ranksValue = value;
+    });
+    m_processAwards = core::NamedButton(QStringLiteral("Process Selected Award(s) for Printing"),
+                                        QStringLiteral("processAwards"), awardBox);
+    auto* ranksRow = new QHBoxLayout;
+    ranksRow->addWidget(m_ranksCaption);
+    ranksRow->addWidget(m_ranks);
+    ranksRow->addStretch(1);
+    auto* awardLayout = new QVBoxLayout(awardBox);
+    awardLayout->addWidget(m_listAwards, 0, Qt::AlignLeft);
+    awardLayout->addLayout(ranksRow);
+    awardLayout->addWidget(m_processAwards, 0, Qt::AlignLeft);
+    return awardBox;
+}
+
+// Award results to a text file: format, file name and ranks.
+QGroupBox* ResultsPanel::makeExportBox()
+{
+    auto* exportBox = new QGroupBox(QStringLiteral("Export Award Results..."), this);
+    exportBox->setObjectName(QStringLiteral("exportResults"));
+    auto* formatGroup = new QGroupBox(QStringLiteral("Export File Format..."), exportBox);
+    formatGroup->setObjectName(QStringLiteral("exportFormat"));
+    m_formats = new QButtonGroup(this);
+    auto* formatLayout = new QHBoxLayout(formatGroup);
+    const std::pair<const char*, const char*> formats[] = {
+        {"Ascii", "formatAscii"}, {"Delimited", "formatDelimited"}, {"Excell Tab Delimited", "formatTab"}};
+    int id = int(ExportFormat::Ascii);
+    for (const auto& [text, name] : formats) {
+        auto* b = new QRadioButton(QString::fromLatin1(text), formatGroup);
+        b->setObjectName(QString::fromLatin1(name));
+        m_formats->addButton(b, id++);
+        formatLayout->addWidget(b);
+    }
+    formatLayout->addStretch(1);
+    auto* nameCaption = new QLabel(QStringLiteral("Enter Export File Name:     (Ex: Results)"), exportBox);
+    m_exportFileName = new QLineEdit(exportBox);
+    m_exportFileName->setObjectName(QStringLiteral("exportFileName"));
+    nameCaption->setBuddy(m_exportFileName);
+    m_exportRanksCaption = new QLabel(QStringLiteral("Number of Ranks to Print (Max 500)"), exportBox);
+    m_exportRanks = rankBox(QStringLiteral("exportRanks"), exportBox);
+    connect(m_exportRanks, &QSpinBox::valueChanged, this, [this](int value) {
+        if (!m_exportRanks->isHidden())
+            m_exportRanksValue = value;
+    });
+    m_processExport = core::NamedButton(QStringLiteral("Process Selected Award(s) for Export"),
+                                        QStringLiteral("processExport"), exportBox);
+    auto* exportRanksRow = new QHBoxLayout;
+    exportRanksRow->addWidget(m_exportRanksCaption);
+    exportRanksRow->addWidget(m_exportRanks);
+    exportRanksRow->addStretch(1);
+    auto* exportLayout = new QVBoxLayout(exportBox);
+    exportLayout->addWidget(m_listAwardsExport, 0, Qt::AlignLeft);
+    exportLayout->addWidget(formatGroup);
+    exportLayout->addWidget(nameCaption);
+    exportLayout->addWidget(m_exportFileName);
+    exportLayout->addLayout(exportRanksRow);
+    exportLayout->addWidget(m_processExport, 0, Qt::AlignLeft);
+    return exportBox;
 }
 
 QString ResultsPanel::tooManyClassesMessage(int selected)

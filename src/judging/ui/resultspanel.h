@@ -9,6 +9,7 @@
 #include <vector>
 
 class QButtonGroup;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -59,6 +60,9 @@ signals:
     void publishRequested();
 
 private:
+    QGroupBox* makeClassBox();
+    QGroupBox* makeAwardBox();
+    QGroupBox* makeExportBox();
     void showList(ListMode mode);
     void selectAllLines(QListWidget* list, bool select);
     void chooseAllContestants();
