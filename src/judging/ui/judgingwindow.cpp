@@ -431,14 +431,14 @@ void JudgingWindow::connectIdentification()
 // officials, the score entry after a cancelled contestant, the scanner after a scanned card.
 void JudgingWindow::connectSpecialScreens()
 {
-    for (SpecialScoringPanel* screen : std::initializer_list<SpecialScoringPanel*>{
+    for (ClassScoringFrame* screen : std::initializer_list<ClassScoringFrame*>{
              m_questions, m_keepCull, m_collegiateWool, m_fourHWool, m_compactMeats, m_royalMeats}) {
-        connect(screen, &SpecialScoringPanel::officialReturnRequested, this, [this] { showPanel(m_classes); });
-        connect(screen, &SpecialScoringPanel::contestantCancelled, this, [this] {
+        connect(screen, &ClassScoringFrame::officialReturnRequested, this, [this] { showPanel(m_classes); });
+        connect(screen, &ClassScoringFrame::contestantCancelled, this, [this] {
             showPanel(m_manual);
             m_manual->specialScoringCancelled();
         });
-        connect(screen, &SpecialScoringPanel::scannerReturnRequested, this, &JudgingWindow::backToScanner);
+        connect(screen, &ClassScoringFrame::scannerReturnRequested, this, &JudgingWindow::backToScanner);
     }
 }
 

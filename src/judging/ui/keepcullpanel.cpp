@@ -32,7 +32,7 @@ const char* const highlightStyle = "QGroupBox { background-color: #fff3a0; }";
 } // namespace
 
 KeepCullPanel::KeepCullPanel(core::Program& program, SelectedContest& contest, QWidget* parent)
-    : SpecialScoringPanel(program, contest,
+    : ClassScoringFrame(program, contest,
                           {QStringLiteral("heading"), false, QStringLiteral("Score:"), QStringLiteral("score"), true},
                           parent)
 {

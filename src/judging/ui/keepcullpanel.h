@@ -1,7 +1,7 @@
 #pragma once
 
 #include "judging/keepcull.h"
-#include "judging/ui/specialscoringpanel.h"
+#include "judging/ui/classscoringframe.h"
 
 #include <array>
 
@@ -16,7 +16,7 @@ namespace judging {
 
 // The keep/cull screen: the officials' keep or cull and point value of every animal of a class
 // (official mode), or a contestant's four kept animals and their score (contestant mode).
-class KeepCullPanel : public SpecialScoringPanel
+class KeepCullPanel : public ClassScoringFrame
 {
     Q_OBJECT
 public:

@@ -38,7 +38,7 @@ QString columnHeading(int type, int column)
 } // namespace
 
 MeatsPanel::MeatsPanel(core::Program& program, SelectedContest& contest, int classType, QWidget* parent)
-    : SpecialScoringPanel(program, contest,
+    : ClassScoringFrame(program, contest,
                           {QStringLiteral("title"), true,
                            classType == RoyalMeatsClass ? QStringLiteral("Final Score:") : QStringLiteral("Score:")},
                           parent),

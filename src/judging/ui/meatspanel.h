@@ -1,7 +1,7 @@
 #pragma once
 
 #include "judging/identification.h"
-#include "judging/ui/specialscoringpanel.h"
+#include "judging/ui/classscoringframe.h"
 
 #include <array>
 
@@ -17,7 +17,7 @@ namespace judging {
 // 30 retail cuts whose codes are typed or taken from the tabbed legend. The officials enter the
 // answers (official mode); a contestant's sheet is entered and scored against them (contestant
 // mode from the manual score entry; scanner mode from the scanner scoring).
-class MeatsPanel : public SpecialScoringPanel
+class MeatsPanel : public ClassScoringFrame
 {
     Q_OBJECT
 public:

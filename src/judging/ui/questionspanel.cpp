@@ -23,7 +23,7 @@ namespace judging {
 using platform::Dialogs;
 
 QuestionsPanel::QuestionsPanel(core::Program& program, SelectedContest& contest, QWidget* parent)
-    : SpecialScoringPanel(program, contest, {QStringLiteral("title"), false, QStringLiteral("Final Score:")}, parent)
+    : ClassScoringFrame(program, contest, {QStringLiteral("title"), false, QStringLiteral("Final Score:")}, parent)
 {
     m_title->setText(QStringLiteral("Questions"));
 

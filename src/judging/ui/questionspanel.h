@@ -1,7 +1,7 @@
 #pragma once
 
 #include "judging/questions.h"
-#include "judging/ui/specialscoringpanel.h"
+#include "judging/ui/classscoringframe.h"
 
 #include <array>
 
@@ -14,7 +14,7 @@ namespace judging {
 // The questions screen of a questions class: the officials type the questions and mark the
 // correct answers (official mode); a contestant's answers are marked and scored against them
 // (contestant mode, from the manual score entry; scanner mode, from the scanner scoring).
-class QuestionsPanel : public SpecialScoringPanel
+class QuestionsPanel : public ClassScoringFrame
 {
     Q_OBJECT
 public:

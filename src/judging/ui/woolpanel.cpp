@@ -38,7 +38,7 @@ const QString blackBox = QStringLiteral("background: black; color: black;");
 } // namespace
 
 WoolPanel::WoolPanel(core::Program& program, SelectedContest& contest, int classType, QWidget* parent)
-    : SpecialScoringPanel(program, contest, {QStringLiteral("title"), true, QStringLiteral("Score:")}, parent),
+    : ClassScoringFrame(program, contest, {QStringLiteral("title"), true, QStringLiteral("Score:")}, parent),
       m_type(classType)
 {
     m_title->setText(titleFor(OfficialMode));

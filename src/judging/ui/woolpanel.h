@@ -1,7 +1,7 @@
 #pragma once
 
 #include "judging/identification.h"
-#include "judging/ui/specialscoringpanel.h"
+#include "judging/ui/classscoringframe.h"
 
 #include <array>
 
@@ -14,7 +14,7 @@ namespace judging {
 // fleeces) wool line: one choice box marked per fleece and criterion, yields typed. The
 // officials mark the answers (official mode); a contestant's sheet is marked and scored against
 // them (contestant mode, from the manual score entry).
-class WoolPanel : public SpecialScoringPanel
+class WoolPanel : public ClassScoringFrame
 {
     Q_OBJECT
 public:

@@ -1,4 +1,4 @@
-#include "judging/ui/specialscoringpanel.h"
+#include "judging/ui/classscoringframe.h"
 
 #include "core/datamaster.h"
 #include "core/program.h"
@@ -16,7 +16,7 @@
 
 namespace judging {
 
-SpecialScoringPanel::SpecialScoringPanel(core::Program& program, SelectedContest& contest, const Look& look,
+ClassScoringFrame::ClassScoringFrame(core::Program& program, SelectedContest& contest, const Look& look,
                                          QWidget* parent)
     : QWidget(parent), m_program(program), m_contest(contest), m_title(core::PanelHeading(QString(), this)),
       m_header(this, look.withContest, look.scoreCaption, look.scoreName, look.nameFillsRow)
@@ -24,7 +24,7 @@ SpecialScoringPanel::SpecialScoringPanel(core::Program& program, SelectedContest
     m_title->setObjectName(look.titleName);
 }
 
-QPushButton* SpecialScoringPanel::frameButton(Role role, const QString& text, const QString& objectName)
+QPushButton* ClassScoringFrame::frameButton(Role role, const QString& text, const QString& objectName)
 {
     QPushButton* b = core::NamedButton(text, objectName, this);
     m_buttons[role] = b;
@@ -33,13 +33,13 @@ QPushButton* SpecialScoringPanel::frameButton(Role role, const QString& text, co
         connect(b, &QPushButton::clicked, this, [this] { saveOfficial(); });
         break;
     case ReturnButton:
-        connect(b, &QPushButton::clicked, this, &SpecialScoringPanel::returnClicked);
+        connect(b, &QPushButton::clicked, this, &ClassScoringFrame::returnClicked);
         break;
     case ScoreButton:
         connect(b, &QPushButton::clicked, this, [this] { runScore(); });
         break;
     case CancelButton:
-        connect(b, &QPushButton::clicked, this, &SpecialScoringPanel::cancelScoring);
+        connect(b, &QPushButton::clicked, this, &ClassScoringFrame::cancelScoring);
         break;
     case PrintButton:
         connect(b, &QPushButton::clicked, this, [this] { printSheet(); });
@@ -55,7 +55,7 @@ QPushButton* SpecialScoringPanel::frameButton(Role role, const QString& text, co
     return b;
 }
 
-QVBoxLayout* SpecialScoringPanel::startLayout(std::initializer_list<QWidget*> notes)
+QVBoxLayout* ClassScoringFrame::startLayout(std::initializer_list<QWidget*> notes)
 {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_title);
@@ -65,7 +65,7 @@ QVBoxLayout* SpecialScoringPanel::startLayout(std::initializer_list<QWidget*> no
     return layout;
 }
 
-void SpecialScoringPanel::addButtonRow(QVBoxLayout* layout, std::initializer_list<QPushButton*> buttons)
+void ClassScoringFrame::addButtonRow(QVBoxLayout* layout, std::initializer_list<QPushButton*> buttons)
 {
     auto* row = new QHBoxLayout;
     for (QPushButton* b : buttons)
@@ -74,7 +74,7 @@ void SpecialScoringPanel::addButtonRow(QVBoxLayout* layout, std::initializer_lis
     layout->addLayout(row);
 }
 
-void SpecialScoringPanel::setMode(Mode mode)
+void ClassScoringFrame::setMode(Mode mode)
 {
     m_mode = mode;
     const bool official = mode == OfficialMode;
@@ -93,7 +93,7 @@ void SpecialScoringPanel::setMode(Mode mode)
     prepareGrid(mode);
 }
 
-void SpecialScoringPanel::openOfficial(const QString& classKey)
+void ClassScoringFrame::openOfficial(const QString& classKey)
 {
     core::LeaveCheck::Pause pause;
     m_classKey = classKey;
@@ -103,17 +103,17 @@ void SpecialScoringPanel::openOfficial(const QString& classKey)
     fillOfficials();
 }
 
-bool SpecialScoringPanel::openContestant(const QString& scoreKey, const QString& name)
+bool ClassScoringFrame::openContestant(const QString& scoreKey, const QString& name)
 {
     return openScoring(ContestantMode, scoreKey, name);
 }
 
-bool SpecialScoringPanel::takeOfficials(const QString&)
+bool ClassScoringFrame::takeOfficials(const QString&)
 {
     return true;
 }
 
-bool SpecialScoringPanel::takeIdentOfficials(const QString& classKey, int type, IdentOfficials& officials,
+bool ClassScoringFrame::takeIdentOfficials(const QString& classKey, int type, IdentOfficials& officials,
                                              const QString& noneMessage)
 {
     const IdentOfficials loaded = LoadIdentOfficials(m_program.data(), classKey, type);
@@ -127,7 +127,7 @@ bool SpecialScoringPanel::takeIdentOfficials(const QString& classKey, int type, 
     return true;
 }
 
-bool SpecialScoringPanel::openScoring(Mode mode, const QString& scoreKey, const QString& name)
+bool ClassScoringFrame::openScoring(Mode mode, const QString& scoreKey, const QString& name)
 {
     const QString classKey = scoreKey.left(ClassKeyLength);
     if (!takeOfficials(classKey)) return false;
@@ -141,20 +141,20 @@ bool SpecialScoringPanel::openScoring(Mode mode, const QString& scoreKey, const 
     return true;
 }
 
-bool SpecialScoringPanel::hasStoredEntry() const
+bool ClassScoringFrame::hasStoredEntry() const
 {
     core::DataMaster& data = m_program.data();
     return data.FindRecord(core::Scor, m_scoreKey) && !data.ReadField(core::Scor, ScorField::Entry).isEmpty();
 }
 
-void SpecialScoringPanel::showScore(int score)
+void ClassScoringFrame::showScore(int score)
 {
     m_score = score;
     m_header.score->setText(QString::number(score));
     m_buttons[ReturnButton]->setEnabled(true);
 }
 
-void SpecialScoringPanel::returnClicked()
+void ClassScoringFrame::returnClicked()
 {
     switch (m_mode) {
     case OfficialMode:
@@ -172,7 +172,7 @@ void SpecialScoringPanel::returnClicked()
     }
 }
 
-void SpecialScoringPanel::cancelScoring()
+void ClassScoringFrame::cancelScoring()
 {
     if (m_mode == ContestantMode)
         emit contestantCancelled();
@@ -180,7 +180,7 @@ void SpecialScoringPanel::cancelScoring()
         emit scannerReturnRequested();
 }
 
-bool SpecialScoringPanel::printSheet()
+bool ClassScoringFrame::printSheet()
 {
     if (m_mode == OfficialMode && !saveOfficial()) return false;
     return writeSheet();

@@ -5,7 +5,7 @@
 #include "core/datamaster.h"
 #include "judging/fields.h"
 #include "judging/identifiers.h"
-#include "judging/ui/specialscoringpanel.h"
+#include "judging/ui/classscoringframe.h"
 #include "judgingfixture.h"
 #include "panelkit.h"
 
@@ -20,11 +20,11 @@ namespace {
 const QString classKey = judgingtest::ContestFixture::contestKey + QStringLiteral("004");
 const QString scoreKey = classKey + QStringLiteral("ST101b");
 
-class Probe : public SpecialScoringPanel
+class Probe : public ClassScoringFrame
 {
 public:
     Probe(core::Program& program, SelectedContest& contest)
-        : SpecialScoringPanel(program, contest, {QStringLiteral("title"), true, QStringLiteral("Score:")}, nullptr)
+        : ClassScoringFrame(program, contest, {QStringLiteral("title"), true, QStringLiteral("Score:")}, nullptr)
     {
         QVBoxLayout* layout = startLayout();
         addButtonRow(layout, {frameButton(SaveButton, QStringLiteral("Save"), QStringLiteral("save")),
@@ -35,8 +35,8 @@ public:
                               frameButton(FastFillButton, QStringLiteral("Fast Fill!"), QStringLiteral("fastFill"))});
     }
 
-    using SpecialScoringPanel::hasStoredEntry;
-    using SpecialScoringPanel::openScoring;
+    using ClassScoringFrame::hasStoredEntry;
+    using ClassScoringFrame::openScoring;
     QString classKey() const { return m_classKey; }
     QString scoreKey() const { return m_scoreKey; }
 
@@ -70,7 +70,7 @@ protected:
         if (scores) showScore(42);
         return scores;
     }
-    bool scoreBeforeReturn() override { return scoredBeforeReturn || SpecialScoringPanel::scoreBeforeReturn(); }
+    bool scoreBeforeReturn() override { return scoredBeforeReturn || ClassScoringFrame::scoreBeforeReturn(); }
     void handBack() override { calls << QStringLiteral("hand back"); }
     void storeScanned() override { calls << QStringLiteral("store"); }
     void fastFill() override { calls << QStringLiteral("fast fill"); }
@@ -87,9 +87,9 @@ struct Fixture : judgingtest::ContestFixture
 
     Fixture() { probe.show(); }
 
-    void open(SpecialScoringPanel::Mode mode)
+    void open(ClassScoringFrame::Mode mode)
     {
-        if (mode == SpecialScoringPanel::OfficialMode)
+        if (mode == ClassScoringFrame::OfficialMode)
             probe.openOfficial(classKey);
         else
             QVERIFY(probe.openScoring(mode, scoreKey, QStringLiteral("Olsen, Mara J")));
@@ -100,9 +100,9 @@ struct Fixture : judgingtest::ContestFixture
 
 } // namespace
 
-Q_DECLARE_METATYPE(SpecialScoringPanel::Mode)
+Q_DECLARE_METATYPE(ClassScoringFrame::Mode)
 
-class TestSpecialScoringPanel : public QObject
+class TestClassScoringFrame : public QObject
 {
     Q_OBJECT
 private slots:
@@ -116,23 +116,23 @@ private slots:
     void storedEntry();
 };
 
-void TestSpecialScoringPanel::modeSetsTitleHeaderAndButtons_data()
+void TestClassScoringFrame::modeSetsTitleHeaderAndButtons_data()
 {
-    QTest::addColumn<SpecialScoringPanel::Mode>("mode");
-    QTest::newRow("official") << SpecialScoringPanel::OfficialMode;
-    QTest::newRow("contestant") << SpecialScoringPanel::ContestantMode;
-    QTest::newRow("scanner") << SpecialScoringPanel::ScannerMode;
+    QTest::addColumn<ClassScoringFrame::Mode>("mode");
+    QTest::newRow("official") << ClassScoringFrame::OfficialMode;
+    QTest::newRow("contestant") << ClassScoringFrame::ContestantMode;
+    QTest::newRow("scanner") << ClassScoringFrame::ScannerMode;
 }
 
-void TestSpecialScoringPanel::modeSetsTitleHeaderAndButtons()
+void TestClassScoringFrame::modeSetsTitleHeaderAndButtons()
 {
-    QFETCH(SpecialScoringPanel::Mode, mode);
+    QFETCH(ClassScoringFrame::Mode, mode);
     Fixture f;
     // A contestant scored before must not show through the next opening.
-    f.open(SpecialScoringPanel::ContestantMode);
+    f.open(ClassScoringFrame::ContestantMode);
     click(&f.probe, "score");
     f.open(mode);
-    const bool official = mode == SpecialScoringPanel::OfficialMode;
+    const bool official = mode == ClassScoringFrame::OfficialMode;
     QCOMPARE(f.probe.mode(), mode);
     QCOMPARE(child<QLabel>(&f.probe, "title")->text(), QStringLiteral("title %1").arg(int(mode)));
     QCOMPARE(box(&f.probe, "contest")->text(), judgingtest::ContestFixture::contestKey);
@@ -151,7 +151,7 @@ void TestSpecialScoringPanel::modeSetsTitleHeaderAndButtons()
     QVERIFY(f.enabled("print"));
 }
 
-void TestSpecialScoringPanel::openingOrder()
+void TestClassScoringFrame::openingOrder()
 {
     Fixture f;
     // The officials are read before the mode readies the grid, and shown after it.
@@ -166,32 +166,32 @@ void TestSpecialScoringPanel::openingOrder()
     QCOMPARE(f.probe.scoreKey(), scoreKey);
 }
 
-void TestSpecialScoringPanel::refusedClassLeavesTheScreenAsItWas()
+void TestClassScoringFrame::refusedClassLeavesTheScreenAsItWas()
 {
     Fixture f;
     f.probe.openOfficial(classKey);
     f.probe.calls.clear();
     f.probe.scorable = false;
     const QString other = judgingtest::ContestFixture::contestKey + QStringLiteral("009ST101c");
-    QVERIFY(!f.probe.openScoring(SpecialScoringPanel::ScannerMode, other, QStringLiteral("Abbott, Zed")));
+    QVERIFY(!f.probe.openScoring(ClassScoringFrame::ScannerMode, other, QStringLiteral("Abbott, Zed")));
     QCOMPARE(f.probe.calls, QStringList({"take " + other.left(ClassKeyLength)}));
-    QCOMPARE(f.probe.mode(), SpecialScoringPanel::OfficialMode);
+    QCOMPARE(f.probe.mode(), ClassScoringFrame::OfficialMode);
     QCOMPARE(f.probe.classKey(), classKey);
     QVERIFY(f.probe.scoreKey().isEmpty());
     QVERIFY(box(&f.probe, "contestantName")->text().isEmpty());
 }
 
-void TestSpecialScoringPanel::buttonFlow_data()
+void TestClassScoringFrame::buttonFlow_data()
 {
-    QTest::addColumn<SpecialScoringPanel::Mode>("mode");
+    QTest::addColumn<ClassScoringFrame::Mode>("mode");
     QTest::addColumn<QString>("button");
     QTest::addColumn<bool>("accepted"); // the save or the score the button runs first
     QTest::addColumn<bool>("scoredBeforeReturn");
     QTest::addColumn<QStringList>("calls");
     QTest::addColumn<QString>("signal");
-    constexpr auto official = SpecialScoringPanel::OfficialMode;
-    constexpr auto contestant = SpecialScoringPanel::ContestantMode;
-    constexpr auto scanner = SpecialScoringPanel::ScannerMode;
+    constexpr auto official = ClassScoringFrame::OfficialMode;
+    constexpr auto contestant = ClassScoringFrame::ContestantMode;
+    constexpr auto scanner = ClassScoringFrame::ScannerMode;
     const QStringList none;
     QTest::newRow("official save") << official << "save" << true << false << QStringList{"save"} << QString();
     QTest::newRow("official return") << official << "return" << true << false << QStringList{"save"} << "official";
@@ -214,9 +214,9 @@ void TestSpecialScoringPanel::buttonFlow_data()
     QTest::newRow("scanner cancel") << scanner << "cancel" << true << false << none << "scanner";
 }
 
-void TestSpecialScoringPanel::buttonFlow()
+void TestClassScoringFrame::buttonFlow()
 {
-    QFETCH(SpecialScoringPanel::Mode, mode);
+    QFETCH(ClassScoringFrame::Mode, mode);
     QFETCH(QString, button);
     QFETCH(bool, accepted);
     QFETCH(bool, scoredBeforeReturn);
@@ -228,9 +228,9 @@ void TestSpecialScoringPanel::buttonFlow()
     f.probe.scoredBeforeReturn = scoredBeforeReturn;
     // Return is clicked as the operator would, after its Score opened it.
     child<QPushButton>(&f.probe, QStringLiteral("return"))->setEnabled(true);
-    QSignalSpy official(&f.probe, &SpecialScoringPanel::officialReturnRequested);
-    QSignalSpy cancelled(&f.probe, &SpecialScoringPanel::contestantCancelled);
-    QSignalSpy scanner(&f.probe, &SpecialScoringPanel::scannerReturnRequested);
+    QSignalSpy official(&f.probe, &ClassScoringFrame::officialReturnRequested);
+    QSignalSpy cancelled(&f.probe, &ClassScoringFrame::contestantCancelled);
+    QSignalSpy scanner(&f.probe, &ClassScoringFrame::scannerReturnRequested);
     click(&f.probe, button);
     QCOMPARE(f.probe.calls, calls);
     QCOMPARE(official.count(), signal == QLatin1String("official") ? 1 : 0);
@@ -238,10 +238,10 @@ void TestSpecialScoringPanel::buttonFlow()
     QCOMPARE(scanner.count(), signal == QLatin1String("scanner") ? 1 : 0);
 }
 
-void TestSpecialScoringPanel::scoreOpensReturn()
+void TestClassScoringFrame::scoreOpensReturn()
 {
     Fixture f;
-    f.open(SpecialScoringPanel::ContestantMode);
+    f.open(ClassScoringFrame::ContestantMode);
     QVERIFY(!f.enabled("return"));
     click(&f.probe, "score");
     QVERIFY(f.enabled("return"));
@@ -249,10 +249,10 @@ void TestSpecialScoringPanel::scoreOpensReturn()
     QCOMPARE(f.probe.score(), 42);
 }
 
-void TestSpecialScoringPanel::storedEntry()
+void TestClassScoringFrame::storedEntry()
 {
     Fixture f;
-    f.open(SpecialScoringPanel::ContestantMode);
+    f.open(ClassScoringFrame::ContestantMode);
     QVERIFY(!f.probe.hasStoredEntry());
     // A record without an entry (a score typed by hand and cleared) has nothing to put back.
     f.add(core::Scor, scoreKey);
@@ -261,5 +261,5 @@ void TestSpecialScoringPanel::storedEntry()
     QVERIFY(f.probe.hasStoredEntry());
 }
 
-QTEST_MAIN(TestSpecialScoringPanel)
-#include "tst_specialscoringpanel.moc"
+QTEST_MAIN(TestClassScoringFrame)
+#include "tst_classscoringframe.moc"

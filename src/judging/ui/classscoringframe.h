@@ -22,7 +22,7 @@ namespace judging {
 // answers, a contestant from the manual score entry, a contestant from the scanner), the title and
 // the contestant header, and the save / return / score / cancel / print buttons with their flow.
 // A screen adds its own grid and says how it takes the officials, scores, stores and prints.
-class SpecialScoringPanel : public QWidget
+class ClassScoringFrame : public QWidget
 {
     Q_OBJECT
 public:
@@ -68,7 +68,7 @@ protected:
     // The buttons whose flow the frame runs.
     enum Role { SaveButton, ReturnButton, ScoreButton, CancelButton, PrintButton, FastFillButton, RoleCount };
 
-    SpecialScoringPanel(core::Program& program, SelectedContest& contest, const Look& look, QWidget* parent);
+    ClassScoringFrame(core::Program& program, SelectedContest& contest, const Look& look, QWidget* parent);
 
     // The button of a role, made and wired once by the screen (its caption and object name).
     QPushButton* frameButton(Role role, const QString& text, const QString& objectName);
