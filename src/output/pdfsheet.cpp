@@ -26,11 +26,6 @@ QString folderOf(const QString& fileName)
     const qsizetype slash = std::max(fileName.lastIndexOf(QLatin1Char('\\')), fileName.lastIndexOf(QLatin1Char('/')));
     return slash > 0 ? fileName.left(slash) : QString();
 }
-
-bool hasDriveLetter(const QString& path)
-{
-    return path.size() >= 2 && path.at(1) == QLatin1Char(':') && path.at(0).isLetter();
-}
 } // namespace
 
 QString ReportFileMessage(const QString& fileName, const QString& reason)
@@ -79,7 +74,7 @@ bool PdfSheet::begin()
     const QString folder = folderOf(m_fileName);
     if (!folder.isEmpty() && !platform::Files::folderExists(folder)) {
         // The report folder is made when missing, but a drive is never invented.
-        if (hasDriveLetter(m_fileName) && !platform::Drives::exists(m_fileName.at(0))) {
+        if (platform::Drives::hasDriveLetter(m_fileName) && !platform::Drives::exists(m_fileName.at(0))) {
             fail(QStringLiteral("Drive %1 does not exist.").arg(m_fileName.left(2).toUpper()));
             return false;
         }

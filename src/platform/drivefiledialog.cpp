@@ -32,11 +32,6 @@ QStringList Patterns(const QString& filter)
     return patterns.split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
-bool HasDriveLetter(const QString& path)
-{
-    return path.size() >= 2 && path.at(1) == QLatin1Char(':') && path.at(0).isLetter();
-}
-
 } // namespace
 
 DriveFileDialog::DriveFileDialog(const QString& caption, const QString& folder, const QString& filter, QWidget* parent)
@@ -107,7 +102,7 @@ DriveFileDialog::DriveFileDialog(const QString& caption, const QString& folder, 
     connect(up, &QToolButton::clicked, this, [this] {
         // Up stops at the drive: above it lie the program's own host folders.
         const QString here = this->folder();
-        if (HasDriveLetter(here) && here.size() <= 3)
+        if (Drives::hasDriveLetter(here) && here.size() <= 3)
             return;
         showFolder(QFileInfo(m_hostFolder).absolutePath());
     });
@@ -123,7 +118,7 @@ DriveFileDialog::DriveFileDialog(const QString& caption, const QString& folder, 
     applyFilter();
     // The folder asked for, else the nearest folder above it that exists, else the first drive.
     QString start = Drives::resolve(folder);
-    if (HasDriveLetter(folder) && !Drives::exists(folder.at(0)))
+    if (Drives::hasDriveLetter(folder) && !Drives::exists(folder.at(0)))
         start.clear();
     while (!start.isEmpty() && !QFileInfo(start).isDir() && QFileInfo(start).absolutePath() != start)
         start = QFileInfo(start).absolutePath();
@@ -190,7 +185,7 @@ void DriveFileDialog::itemActivated(const QModelIndex& index)
 
 QString DriveFileDialog::hostPathOf(const QString& typed) const
 {
-    if (HasDriveLetter(typed))
+    if (Drives::hasDriveLetter(typed))
         return Drives::resolve(typed);
     if (QDir::isAbsolutePath(typed))
         return typed;

@@ -15,12 +15,12 @@ QString& rootOverride()
     static QString value;
     return value;
 }
+} // namespace
 
-bool hasDriveLetter(const QString& path)
+bool Drives::hasDriveLetter(const QString& path)
 {
     return path.size() >= 2 && path.at(1) == QLatin1Char(':') && path.at(0).isLetter();
 }
-} // namespace
 
 QString Drives::defaultRoot()
 {

@@ -22,6 +22,8 @@ public:
     // that exists is matched without regard to case, new components keep their spelling.
     // A path without a drive letter is taken as a host path as it stands.
     static QString resolve(const QString& path);
+    // "C:..." and the like: a letter and a colon first.
+    static bool hasDriveLetter(const QString& path);
     // The drive-letter form of a host path under one of the drives ("C:\HWK\dataxfer"); a path
     // outside every drive is returned as it stands.
     static QString drivePath(const QString& hostPath);
