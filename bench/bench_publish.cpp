@@ -2,6 +2,7 @@
 // award of every type: reading the award rows, writing the results folder (page, CSV files,
 // county packets), and filtering the page on a typed name in headless Chromium.
 #include "guimain.h"
+#include "statecontest.h"
 #include "browser.h"
 #include "core/datamaster.h"
 #include "core/program.h"
@@ -23,8 +24,6 @@ using namespace judging;
 namespace {
 
 const QString contestKey = QStringLiteral("ST121026");
-constexpr int Classes = 24;
-constexpr int Members = 6;
 
 struct StateContest
 {
@@ -37,59 +36,13 @@ struct StateContest
     StateContest()
     {
         program.RunStartupSequence();
-        const int entries[] = {99, 99, 99, 80, 80, 80, 0};
-        core::DataMaster::Batch batch(data);
-        std::vector<std::pair<int, QString>> contest{{ContField::Title, QStringLiteral("State Livestock Judging")},
-                                                     {ContField::Date, QStringLiteral("12/10/2026")},
-                                                     {ContField::MaxMembers, QString::number(Members)},
-                                                     {ContField::ScoresSaved, QStringLiteral("4")}};
-        for (int level = 1; level <= 7; ++level)
-            contest.emplace_back(ContField::levelCount(level), QString::number(entries[level - 1]));
-        data.MergeRecord(core::Cont, contestKey, contest);
-        for (int c = 1; c <= Classes; ++c)
-            data.MergeRecord(core::Clas, ClassKey(contestKey, ClassNumber(c)),
-                             {{ClasField::Type, QStringLiteral("1")},
-                              {ClasField::Number, ClassNumber(c)},
-                              {ClasField::Title, QStringLiteral("Class %1").arg(c)},
-                              {ClasField::PointValue, QStringLiteral("50")}});
-        int seed = 7;
-        for (int level = 1; level <= 6; ++level)
-            for (int s = 1; s <= entries[level - 1]; ++s) {
-                const QString entry = EntryNumber(level, s);
-                const int members = level <= 3 ? Members : 1;
-                std::vector<std::pair<int, QString>> fields{{TeamField::EntryNumber, entry},
-                                                            {TeamField::County, QStringLiteral("County %1").arg(s % 93)}};
-                for (int k = 1; k <= members; ++k) {
-                    fields.emplace_back(TeamField::memberName(k), QStringLiteral("Pat%1 Member%2").arg(entry).arg(k));
-                    fields.emplace_back(TeamField::memberLevel(k), QString::number(1 + (s + k) % 3));
-                }
-                data.MergeRecord(core::Team, TeamKey(contestKey, LevelCode(level), entry), fields);
-                for (int k = 1; k <= members; ++k) {
-                    ++contestants;
-                    for (int c = 1; c <= Classes; ++c) {
-                        seed = (seed * 1103515245 + 12345) & 0x7fffffff;
-                        const QString contestant = ContestantNumber(entry, k);
-                        data.MergeRecord(core::Scor,
-                                         ScoreKey(ClassKey(contestKey, ClassNumber(c)), LevelCode(level), contestant),
-                                         {{ScorField::ClassNumber, ClassNumber(c)},
-                                          {ScorField::LevelCode, LevelCode(level)},
-                                          {ScorField::ContestantNumber, contestant},
-                                          {ScorField::Entry, QStringLiteral("A")},
-                                          {ScorField::Score, QString::number(20 + seed % 31)}});
-                    }
-                }
-            }
-        int number = 1;
-        for (const QString& type : AwardTypesProcessingOrder()) {
-            const QString n = QStringLiteral("%1").arg(number++, 3, 10, QLatin1Char('0'));
-            data.MergeRecord(core::Awar, AwardKey(contestKey, type, n),
-                             {{AwarField::Number, n},
-                              {AwarField::Name, type + QStringLiteral(" Overall")},
-                              {AwarField::ScoringClasses, QStringLiteral("ALL")},
-                              {AwarField::tieBreakerClasses(1), QStringLiteral("003006009")},
-                              {AwarField::tieBreakerDirection(1), QStringLiteral("1")}});
-        }
-        batch.commit();
+        // Teams of six on levels 1-3 (four scores count), individuals on 4-6.
+        bench::StateContestShape shape;
+        shape.entries = {99, 99, 99, 80, 80, 80, 0};
+        shape.members = 6;
+        shape.scoresSaved = 4;
+        shape.tieBreakers = {{QStringLiteral("003006009"), QStringLiteral("1")}};
+        contestants = bench::WriteStateContest(data, contestKey, shape).contestants;
         env.makeDrive(QLatin1Char('C'));
     }
 };
