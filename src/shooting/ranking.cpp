@@ -60,27 +60,38 @@ const ScoringEvent& MatchRecords::event(const QString& code)
     return found->second;
 }
 
-const std::vector<MatchRecords::Scored>& MatchRecords::scores(const QString& eventCode)
+MatchRecords::EventScores& MatchRecords::scoresOf(const QString& eventCode)
 {
     auto found = m_scores.find(eventCode);
     if (found != m_scores.end())
         return found->second;
-    std::vector<Scored> collected;
     const ScoringEvent& scoring = event(eventCode);
+    EventScores scores;
+    scores.rows = scoring.rows();
+    scores.countsXs = scoring.countsXs;
     for (const auto& [key, first] : m_data.ReadFieldByPrefix(core::Sscs, m_matchKey + eventCode, SscsField::score(1))) {
         if (key.size() != ScoreKeyLength)
             continue;
-        const StoredScores stored = ReadScores(m_data, key);
-        Scored entry;
-        entry.contestId = ScoreKeyContestId(key);
-        entry.entrant = &entrant(entry.contestId);
-        entry.eventCode = eventCode;
-        entry.scores = stored.scores;
-        entry.total = RowTotal(scoring, stored.scores);
-        entry.xTotal = scoring.countsXs ? RowTotal(scoring, stored.xCounts) : 0;
-        collected.push_back(std::move(entry));
+        Listed listed;
+        listed.key = key;
+        listed.scored.contestId = ScoreKeyContestId(key);
+        listed.scored.entrant = &entrant(listed.scored.contestId);
+        listed.scored.eventCode = eventCode;
+        scores.listed.push_back(std::move(listed));
     }
-    return m_scores.emplace(eventCode, std::move(collected)).first->second;
+    return m_scores.emplace(eventCode, std::move(scores)).first->second;
+}
+
+const MatchRecords::Scored& MatchRecords::read(const EventScores& event, Listed& listed)
+{
+    if (!listed.read) {
+        listed.read = true;
+        const StoredScores stored = ReadScores(m_data, listed.key);
+        listed.scored.scores = stored.scores;
+        listed.scored.total = RowTotal(event.rows, stored.scores);
+        listed.scored.xTotal = event.countsXs ? RowTotal(event.rows, stored.xCounts) : 0;
+    }
+    return listed.scored;
 }
 
 namespace {
@@ -137,17 +148,6 @@ QString Code(const QString& code)
 }
 
 using Scored = MatchRecords::Scored;
-
-// The scores of the event that pass `wanted`, in contest ID order.
-template<typename Wanted>
-std::vector<Scored> ScoresOf(MatchRecords& records, const QString& eventCode, Wanted wanted)
-{
-    std::vector<Scored> collected;
-    for (const Scored& entry : records.scores(eventCode))
-        if (wanted(entry))
-            collected.push_back(entry);
-    return collected;
-}
 
 bool HasLevel(const QString& levels, const QString& contestId)
 {
@@ -218,7 +218,9 @@ std::vector<IndividualRow> RankIndividualAward(MatchRecords& records, const Awar
     const QString eventCode = award.events.first();
     const int level = award.levels.toInt();
     const std::vector<Scored> scored =
-        ScoresOf(records, eventCode, [level](const Scored& entry) { return ContestIdLevel(entry.contestId) == level; });
+        records.scores(eventCode, [level](const QString& contestId, const MatchRecords::Entrant&) {
+            return ContestIdLevel(contestId) == level;
+        });
     QHash<QString, const Scored*> byId;
     for (const Scored& entry : scored)
         byId.insert(entry.contestId, &entry);
@@ -288,21 +290,20 @@ std::vector<TeamRow> RankTeamAward(MatchRecords& records, const Award& award)
     std::unordered_map<const MatchRecords::Entrant*, bool> counted;
     std::vector<Scored> scored;
     for (const QString& eventCode : award.events) {
-        std::vector<Scored> ofEvent = ScoresOf(records, eventCode, [&](const Scored& entry) {
-            // Without its entrant record a score has no county or group, so no team.
-            if (!entry.entrant->exists)
-                return false;
-            // Whether the entrant counts is worked out once, not again in each event.
-            auto known = counted.find(entry.entrant);
-            if (known == counted.end()) {
-                const std::optional<QStringList>& team = members(entry.entrant->code);
-                known = counted
-                            .emplace(entry.entrant, team && team->contains(entry.contestId) &&
-                                                        HasLevel(award.levels, entry.contestId))
-                            .first;
-            }
-            return known->second;
-        });
+        std::vector<Scored> ofEvent =
+            records.scores(eventCode, [&](const QString& contestId, const MatchRecords::Entrant& entrant) {
+                // Without its entrant record a score has no county or group, so no team.
+                if (!entrant.exists)
+                    return false;
+                // Whether the entrant counts is worked out once, not again in each event.
+                auto known = counted.find(&entrant);
+                if (known == counted.end()) {
+                    const std::optional<QStringList>& team = members(entrant.code);
+                    const bool member = team && team->contains(contestId) && HasLevel(award.levels, contestId);
+                    known = counted.emplace(&entrant, member).first;
+                }
+                return known->second;
+            });
         std::move(ofEvent.begin(), ofEvent.end(), std::back_inserter(scored));
     }
 
@@ -414,8 +415,9 @@ std::vector<SpecialRow> RankSpecialAward(MatchRecords& records, const Award& awa
     core::DataMaster& data = records.data();
     std::vector<Scored> scored;
     for (const QString& eventCode : award.events) {
-        std::vector<Scored> ofEvent = ScoresOf(
-            records, eventCode, [&](const Scored& entry) { return HasLevel(award.levels, entry.contestId); });
+        std::vector<Scored> ofEvent = records.scores(eventCode, [&](const QString& id, const MatchRecords::Entrant&) {
+            return HasLevel(award.levels, id);
+        });
         std::move(ofEvent.begin(), ofEvent.end(), std::back_inserter(scored));
     }
 

@@ -60,17 +60,42 @@ public:
         int total = 0;
         int xTotal = 0;
     };
-    // Every score record of the event, in contest ID order.
-    const std::vector<Scored>& scores(const QString& eventCode);
+    // Every score record of the event in contest ID order whose contest ID and entrant pass
+    // `wanted`; a record is read when it is first wanted.
+    template<typename Wanted>
+    std::vector<Scored> scores(const QString& eventCode, Wanted wanted)
+    {
+        std::vector<Scored> collected;
+        EventScores& event = scoresOf(eventCode);
+        for (Listed& listed : event.listed)
+            if (wanted(listed.scored.contestId, *listed.scored.entrant))
+                collected.push_back(read(event, listed));
+        return collected;
+    }
 
 private:
+    struct Listed
+    {
+        QString key;
+        bool read = false;
+        Scored scored;
+    };
+    struct EventScores
+    {
+        std::vector<int> rows;
+        bool countsXs = false;
+        std::vector<Listed> listed;
+    };
+    EventScores& scoresOf(const QString& eventCode);
+    const Scored& read(const EventScores& event, Listed& listed);
+    void readEntrants();
+
     core::DataMaster& m_data;
     QString m_matchKey;
-    void readEntrants();
     bool m_entrantsRead = false;
     std::map<QString, Entrant> m_entrants; // by contest ID
     std::map<QString, ScoringEvent> m_events;
-    std::map<QString, std::vector<Scored>> m_scores;
+    std::map<QString, EventScores> m_scores;
 };
 
 // The rankings are built on the Data Master's sort lists 1 and 2 (both are left empty): higher
