@@ -11,6 +11,7 @@
 #include "shooting/reports/scorereports.h"
 #include "shooting/rules.h"
 
+#include <QHash>
 
 #include <functional>
 #include <variant>
@@ -134,6 +135,8 @@ template <class Sheet>
 void IndividualRows(Sheet& s, const Section& section, CountyOrGroupNames& county)
 {
     const std::vector<int> scored = section.event.rows();
+    // Every row prints its county in the body font: each code is fitted to the column once.
+    QHash<QString, QString> fitted;
     for (const IndividualRow& row : std::get<std::vector<IndividualRow>>(section.rows)) {
         StartUnit(s, row.code);
         s.nextRow();
@@ -143,7 +146,10 @@ void IndividualRows(Sheet& s, const Section& section, CountyOrGroupNames& county
         s.headingFont();
         s.row(16, row.name);
         s.bodyFont();
-        s.row(38, s.fitted(county.name(row.code), 14));
+        auto name = fitted.constFind(row.code);
+        if (name == fitted.constEnd())
+            name = fitted.insert(row.code, s.fitted(county.name(row.code), 14));
+        s.row(38, *name);
         for (int n : scored)
             s.row(48 + 4 * n, row.scores[std::size_t(n - 1)]);
         s.row(104, Total(row.total));
