@@ -421,6 +421,11 @@ std::vector<SpecialRow> RankSpecialAward(MatchRecords& records, const Award& awa
         std::move(ofEvent.begin(), ofEvent.end(), std::back_inserter(scored));
     }
 
+    // The entries' keys begin with the contest ID and hold the event code, so no two are equal
+    // and the order they are added in does not change the list; added from the highest ID down,
+    // each lands at the list's end instead of moving all after it.
+    std::stable_sort(scored.begin(), scored.end(),
+                     [](const Scored& a, const Scored& b) { return a.contestId > b.contestId; });
     std::vector<SpecialRow> rows = BuildRanking([&](Numbers& number) {
         data.SortListClear(List1);
         for (const Scored& entry : scored)
