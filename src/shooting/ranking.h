@@ -53,7 +53,7 @@ public:
     // One entrant's score record in one event, with its totals over the event's rows.
     struct Scored
     {
-        const Entrant* entrant = nullptr; // that of the contest ID; one that does not exist without
+        const Entrant* entrant = nullptr; // of the contest ID; `exists` false without its record
         QString contestId;
         QString eventCode;
         ScoreTexts scores;
