@@ -8,6 +8,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace shooting {
 
@@ -25,6 +26,72 @@ bool ReadAward(core::DataMaster& data, const QString& key, Award& award)
     award.levels = data.ReadField(core::Ssaw, SsawField::Levels).trimmed();
     award.teamTypePart = data.ReadField(core::Ssaw, SsawField::TeamTypePart);
     return true;
+}
+
+MatchRecords::MatchRecords(core::DataMaster& data, const QString& matchKey) : m_data(data), m_matchKey(matchKey) {}
+
+void MatchRecords::readEntrants()
+{
+    if (m_entrantsRead)
+        return;
+    m_entrantsRead = true;
+    // Two queries over the match's entrants instead of a lookup per contest ID.
+    for (const auto& [key, name] : m_data.ReadFieldByPrefix(core::Memb, m_matchKey, MembField::Name))
+        if (key.size() == EntrantKeyLength)
+            m_entrants[key.mid(MatchKeyLength)] = Entrant{true, name, QString()};
+    for (const auto& [key, code] : m_data.ReadFieldByPrefix(core::Memb, m_matchKey, MembField::CountyOrGroup))
+        if (key.size() == EntrantKeyLength)
+            m_entrants[key.mid(MatchKeyLength)].code = code;
+}
+
+const MatchRecords::Entrant& MatchRecords::entrant(const QString& contestId)
+{
+    readEntrants();
+    static const Entrant none;
+    const auto found = m_entrants.find(contestId);
+    return found == m_entrants.end() ? none : found->second;
+}
+
+const ScoringEvent& MatchRecords::event(const QString& code)
+{
+    auto found = m_events.find(code);
+    if (found == m_events.end())
+        found = m_events.emplace(code, ReadScoringEvent(m_data, code)).first;
+    return found->second;
+}
+
+MatchRecords::EventScores& MatchRecords::scoresOf(const QString& eventCode)
+{
+    auto found = m_scores.find(eventCode);
+    if (found != m_scores.end())
+        return found->second;
+    const ScoringEvent& scoring = event(eventCode);
+    EventScores scores;
+    scores.rows = scoring.rows();
+    scores.countsXs = scoring.countsXs;
+    for (const auto& [key, first] : m_data.ReadFieldByPrefix(core::Sscs, m_matchKey + eventCode, SscsField::score(1))) {
+        if (key.size() != ScoreKeyLength)
+            continue;
+        Listed listed;
+        listed.key = key;
+        listed.scored.contestId = ScoreKeyContestId(key);
+        listed.scored.entrant = &entrant(listed.scored.contestId);
+        listed.scored.eventCode = eventCode;
+        scores.listed.push_back(std::move(listed));
+    }
+    return m_scores.emplace(eventCode, std::move(scores)).first->second;
+}
+
+const MatchRecords::Scored& MatchRecords::read(const EventScores& event, Listed& listed)
+{
+    if (!listed.read) {
+        listed.read = true;
+        const StoredScores stored = ReadScores(m_data, listed.key);
+        listed.scored.scores = stored.scores;
+        listed.scored.total = RowTotal(event.rows, stored.scores);
+        listed.scored.xTotal = event.countsXs ? RowTotal(event.rows, stored.xCounts) : 0;
+    }
+    return listed.scored;
 }
 
 namespace {
@@ -80,82 +147,7 @@ QString Code(const QString& code)
     return code.leftJustified(CodeLength, QLatin1Char(' '), true);
 }
 
-// One entrant in one event, as collected for a ranking.
-struct Scored
-{
-    QString contestId;
-    QString eventCode;
-    ScoreTexts scores;
-    int total = 0;
-    int xTotal = 0;
-};
-
-// What a ranking needs of the records it reads; each is read once.
-class Reader
-{
-public:
-    Reader(core::DataMaster& data, const QString& matchKey) : m_data(data), m_matchKey(matchKey) {}
-
-    struct Entrant
-    {
-        bool exists = false;
-        QString name;
-        QString code;
-    };
-    const Entrant& entrant(const QString& contestId)
-    {
-        auto found = m_entrants.constFind(contestId);
-        if (found == m_entrants.constEnd()) {
-            Entrant entrant;
-            if (m_data.FindRecord(core::Memb, EntrantKey(m_matchKey, contestId))) {
-                entrant.exists = true;
-                entrant.name = m_data.ReadField(core::Memb, MembField::Name);
-                entrant.code = m_data.ReadField(core::Memb, MembField::CountyOrGroup);
-            }
-            found = m_entrants.insert(contestId, entrant);
-        }
-        return *found;
-    }
-
-    const ScoringEvent& event(const QString& code)
-    {
-        auto found = m_events.constFind(code);
-        if (found == m_events.constEnd())
-            found = m_events.insert(code, ReadScoringEvent(m_data, code));
-        return *found;
-    }
-
-    // Every score of the event in contest ID order whose ID passes `wanted`.
-    template<typename Wanted>
-    std::vector<Scored> scores(const QString& eventCode, Wanted wanted)
-    {
-        std::vector<Scored> collected;
-        const ScoringEvent& scoring = event(eventCode);
-        const QString prefix = m_matchKey + eventCode;
-        for (const auto& [key, first] : m_data.ReadFieldByPrefix(core::Sscs, prefix, SscsField::score(1))) {
-            if (key.size() != ScoreKeyLength)
-                continue;
-            const QString contestId = ScoreKeyContestId(key);
-            if (!wanted(contestId))
-                continue;
-            const StoredScores stored = ReadScores(m_data, key);
-            Scored entry;
-            entry.contestId = contestId;
-            entry.eventCode = eventCode;
-            entry.scores = stored.scores;
-            entry.total = RowTotal(scoring, stored.scores);
-            entry.xTotal = scoring.countsXs ? RowTotal(scoring, stored.xCounts) : 0;
-            collected.push_back(std::move(entry));
-        }
-        return collected;
-    }
-
-private:
-    core::DataMaster& m_data;
-    QString m_matchKey;
-    QHash<QString, Entrant> m_entrants;
-    QHash<QString, ScoringEvent> m_events;
-};
+using Scored = MatchRecords::Scored;
 
 bool HasLevel(const QString& levels, const QString& contestId)
 {
@@ -214,13 +206,21 @@ std::vector<Gathered> GatherEntrants(core::DataMaster& data, const QStringList& 
 
 std::vector<IndividualRow> RankIndividualAward(core::DataMaster& data, const QString& matchKey, const Award& award)
 {
+    MatchRecords records(data, matchKey);
+    return RankIndividualAward(records, award);
+}
+
+std::vector<IndividualRow> RankIndividualAward(MatchRecords& records, const Award& award)
+{
     if (award.events.isEmpty())
         return {};
-    Reader reader(data, matchKey);
+    core::DataMaster& data = records.data();
     const QString eventCode = award.events.first();
     const int level = award.levels.toInt();
     const std::vector<Scored> scored =
-        reader.scores(eventCode, [level](const QString& contestId) { return ContestIdLevel(contestId) == level; });
+        records.scores(eventCode, [level](const QString& contestId, const MatchRecords::Entrant&) {
+            return ContestIdLevel(contestId) == level;
+        });
     QHash<QString, const Scored*> byId;
     for (const Scored& entry : scored)
         byId.insert(entry.contestId, &entry);
@@ -236,7 +236,7 @@ std::vector<IndividualRow> RankIndividualAward(core::DataMaster& data, const QSt
         for (int k = 1; k <= data.SortListCount(List1); ++k) {
             const QString contestId = data.SortListPayload(List1, k, PayloadLength);
             // A score without its entrant is no one to award: it takes no place.
-            const Reader::Entrant& entrant = reader.entrant(contestId);
+            const MatchRecords::Entrant& entrant = records.entrant(contestId);
             if (!entrant.exists)
                 continue;
             const Scored& entry = *byId.value(contestId);
@@ -258,7 +258,14 @@ std::vector<IndividualRow> RankIndividualAward(core::DataMaster& data, const QSt
 
 std::vector<TeamRow> RankTeamAward(core::DataMaster& data, const QString& matchKey, const Award& award)
 {
-    Reader reader(data, matchKey);
+    MatchRecords records(data, matchKey);
+    return RankTeamAward(records, award);
+}
+
+std::vector<TeamRow> RankTeamAward(MatchRecords& records, const Award& award)
+{
+    core::DataMaster& data = records.data();
+    const QString& matchKey = records.matchKey();
     int considered = 0;
     for (const QString& eventCode : award.events)
         if (data.FindRecord(core::Even, eventCode))
@@ -280,16 +287,23 @@ std::vector<TeamRow> RankTeamAward(core::DataMaster& data, const QString& matchK
         return *found;
     };
 
+    std::unordered_map<const MatchRecords::Entrant*, bool> counted;
     std::vector<Scored> scored;
     for (const QString& eventCode : award.events) {
-        std::vector<Scored> ofEvent = reader.scores(eventCode, [&](const QString& contestId) {
-            // Without its entrant record a score has no county or group, so no team.
-            const Reader::Entrant& entrant = reader.entrant(contestId);
-            if (!entrant.exists)
-                return false;
-            const std::optional<QStringList>& team = members(entrant.code);
-            return team && team->contains(contestId) && HasLevel(award.levels, contestId);
-        });
+        std::vector<Scored> ofEvent =
+            records.scores(eventCode, [&](const QString& contestId, const MatchRecords::Entrant& entrant) {
+                // Without its entrant record a score has no county or group, so no team.
+                if (!entrant.exists)
+                    return false;
+                // Whether the entrant counts is worked out once, not again in each event.
+                auto known = counted.find(&entrant);
+                if (known == counted.end()) {
+                    const std::optional<QStringList>& team = members(entrant.code);
+                    const bool member = team && team->contains(contestId) && HasLevel(award.levels, contestId);
+                    known = counted.emplace(&entrant, member).first;
+                }
+                return known->second;
+            });
         std::move(ofEvent.begin(), ofEvent.end(), std::back_inserter(scored));
     }
 
@@ -298,7 +312,7 @@ std::vector<TeamRow> RankTeamAward(core::DataMaster& data, const QString& matchK
         data.SortListClear(List1);
         for (const Scored& entry : scored)
             data.SortListAdd(List1,
-                             Entry(Code(reader.entrant(entry.contestId).code) + entry.contestId + number(entry.total) +
+                             Entry(Code(entry.entrant->code) + entry.contestId + number(entry.total) +
                                        number(entry.xTotal) + entry.eventCode,
                                    entry.contestId),
                              false, true, PayloadLength);
@@ -311,7 +325,7 @@ std::vector<TeamRow> RankTeamAward(core::DataMaster& data, const QString& matchK
             const RankedEntrant& entrant = one.entrant;
             byId.insert(entrant.contestId, &one);
             data.SortListAdd(List2,
-                             Entry(Code(reader.entrant(entrant.contestId).code) + number(entrant.total) +
+                             Entry(Code(records.entrant(entrant.contestId).code) + number(entrant.total) +
                                        number(entrant.xTotal) + one.followingEvent,
                                    entrant.contestId),
                              false, true, PayloadLength);
@@ -378,7 +392,7 @@ std::vector<TeamRow> RankTeamAward(core::DataMaster& data, const QString& matchK
             }
             const QString contestId = entry.right(PayloadLength);
             RankedEntrant entrant = byId.value(contestId)->entrant;
-            const Reader::Entrant& record = reader.entrant(contestId);
+            const MatchRecords::Entrant& record = records.entrant(contestId);
             entrant.name = record.name;
             entrant.code = record.code;
             ranked.back().entrants.push_back(std::move(entrant));
@@ -392,14 +406,26 @@ std::vector<TeamRow> RankTeamAward(core::DataMaster& data, const QString& matchK
 
 std::vector<SpecialRow> RankSpecialAward(core::DataMaster& data, const QString& matchKey, const Award& award)
 {
-    Reader reader(data, matchKey);
+    MatchRecords records(data, matchKey);
+    return RankSpecialAward(records, award);
+}
+
+std::vector<SpecialRow> RankSpecialAward(MatchRecords& records, const Award& award)
+{
+    core::DataMaster& data = records.data();
     std::vector<Scored> scored;
     for (const QString& eventCode : award.events) {
-        std::vector<Scored> ofEvent = reader.scores(
-            eventCode, [&](const QString& contestId) { return HasLevel(award.levels, contestId); });
+        std::vector<Scored> ofEvent = records.scores(eventCode, [&](const QString& id, const MatchRecords::Entrant&) {
+            return HasLevel(award.levels, id);
+        });
         std::move(ofEvent.begin(), ofEvent.end(), std::back_inserter(scored));
     }
 
+    // The entries' keys begin with the contest ID and hold the event code, so no two are equal
+    // and the order they are added in does not change the list; added from the highest ID down,
+    // each lands at the list's end instead of moving all after it.
+    std::stable_sort(scored.begin(), scored.end(),
+                     [](const Scored& a, const Scored& b) { return a.contestId > b.contestId; });
     std::vector<SpecialRow> rows = BuildRanking([&](Numbers& number) {
         data.SortListClear(List1);
         for (const Scored& entry : scored)
@@ -429,7 +455,7 @@ std::vector<SpecialRow> RankSpecialAward(core::DataMaster& data, const QString& 
         std::vector<SpecialRow> ranked;
         for (int k = 1; k <= data.SortListCount(List1); ++k) {
             const QString contestId = data.SortListPayload(List1, k, PayloadLength);
-            const Reader::Entrant& record = reader.entrant(contestId);
+            const MatchRecords::Entrant& record = records.entrant(contestId);
             if (!record.exists)
                 continue;
             SpecialRow row;

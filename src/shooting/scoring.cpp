@@ -32,8 +32,13 @@ ScoringEvent ReadScoringEvent(core::DataMaster& data, const QString& eventCode)
 
 int RowTotal(const ScoringEvent& event, const ScoreTexts& texts)
 {
+    return RowTotal(event.rows(), texts);
+}
+
+int RowTotal(const std::vector<int>& rows, const ScoreTexts& texts)
+{
     int total = 0;
-    for (int n : event.rows())
+    for (int n : rows)
         total += ScoreValue(texts[std::size_t(n - 1)]);
     return total;
 }

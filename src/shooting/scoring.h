@@ -35,6 +35,8 @@ ScoringEvent ReadScoringEvent(core::DataMaster& data, const QString& eventCode);
 
 // The sum of the scores (or X counts) of the event's rows; text that is not all digits counts 0.
 int RowTotal(const ScoringEvent& event, const ScoreTexts& texts);
+// The same over rows() taken once, for many records of one event.
+int RowTotal(const std::vector<int>& rows, const ScoreTexts& texts);
 // The running total is above the event's maximum (an event without a maximum never is).
 bool ExceedsMaximum(const ScoringEvent& event, int total);
 

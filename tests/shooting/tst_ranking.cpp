@@ -2,9 +2,12 @@
 
 #include "shooting/ranking.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
+#include <tuple>
 
 using namespace shooting;
 using awardtest::matchKey;
@@ -59,6 +62,9 @@ private slots:
     void team();
     void special_data();
     void special();
+    void oneRunRanksAsSeparateCalls_data();
+    void oneRunRanksAsSeparateCalls();
+    void aNewRunSeesScoresStoredSince();
     void missingScores();
     void readAward();
 
@@ -227,6 +233,161 @@ void TestRanking::special()
     for (const SpecialRow& row : RankSpecialAward(f.data, matchKey, award))
         actual << QString::number(row.rank) + QLatin1Char(' ') + Entrant(row.entrant);
     QCOMPARE(actual, expected);
+}
+
+namespace {
+
+QString Rows(const std::vector<IndividualRow>& rows)
+{
+    QStringList lines;
+    for (const IndividualRow& row : rows) {
+        QStringList scores(row.scores.begin(), row.scores.end());
+        lines << QStringLiteral("%1 %2 %3 %4 %5/%6 ")
+                         .arg(row.rank)
+                         .arg(row.contestId, row.name, row.code)
+                         .arg(row.total)
+                         .arg(row.xTotal) +
+                     scores.join(QLatin1Char(','));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString Rows(const std::vector<TeamRow>& rows)
+{
+    QStringList lines;
+    for (const TeamRow& team : rows) {
+        lines << QStringLiteral("%1 %2 %3/%4").arg(team.rank).arg(team.code).arg(team.total).arg(team.xTotal);
+        for (const RankedEntrant& entrant : team.entrants)
+            lines << QStringLiteral("  ") + Entrant(entrant) + QLatin1Char(' ') + entrant.name + QLatin1Char(' ') +
+                         entrant.code;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString Rows(const std::vector<SpecialRow>& rows)
+{
+    QStringList lines;
+    for (const SpecialRow& row : rows)
+        lines << QString::number(row.rank) + QLatin1Char(' ') + Entrant(row.entrant) + QLatin1Char(' ') +
+                     row.entrant.name + QLatin1Char(' ') + row.entrant.code;
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+void TestRanking::oneRunRanksAsSeparateCalls_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed : {1u, 2u, 3u, 4u})
+        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+}
+
+// A report ranks all its awards from one MatchRecords: ranking one award must leave nothing
+// behind that changes the next, and every individual ranking must follow the rules.
+void TestRanking::oneRunRanksAsSeparateCalls()
+{
+    QFETCH(quint32, seed);
+    awardtest::AwardFixture& f = *m_fixture;
+    QRandomGenerator random(seed);
+    // Event 01 counts X's over three named scores, 02 none over two with a gap between them.
+    f.event(QStringLiteral("01"), QStringLiteral("Air Rifle"), {"A", "B", "C"}, true, 2);
+    f.event(QStringLiteral("02"), QStringLiteral("Archery"), {"A", "", "C"}, false, 3);
+    const QStringList codes{"ABC", "MNO", "XYZ"};
+    QMap<QString, QStringList> members;
+    for (int level = 1; level <= 2; ++level)
+        for (int serial = 1; serial <= 12; ++serial) {
+            const QString id = ContestId(level, serial);
+            const QString code = codes.at(random.bounded(3));
+            // Some scores stay without their entrant record.
+            if (random.bounded(8) != 0) {
+                f.entrant(id, QStringLiteral("Name %1").arg(id), code, {1, 2});
+                if (random.bounded(3) != 0)
+                    members[code] << id;
+            }
+            // Narrow ranges, so equal totals and equal X counts are common.
+            for (const QString& event : {QStringLiteral("01"), QStringLiteral("02")}) {
+                if (random.bounded(5) == 0)
+                    continue;
+                QStringList scores, xs;
+                for (int n = 1; n <= 3; ++n) {
+                    scores << QString::number(8 + random.bounded(3));
+                    xs << QString::number(random.bounded(2));
+                }
+                f.scores(event, id, scores, xs);
+            }
+        }
+    for (auto team = members.cbegin(); team != members.cend(); ++team)
+        f.team(team.key(), team.value().mid(0, SstmField::PositionCount));
+
+    std::vector<Award> awards;
+    const auto add = [&](int type, int serial, const QString& events, const QString& levels) {
+        Award award;
+        QVERIFY(ReadAward(f.data, f.award(type, serial, QStringLiteral("Award"), events, levels), award));
+        awards.push_back(award);
+    };
+    add(SpecialAward, 1, "0102", "12");
+    add(IndividualAward, 1, "01", "1");
+    add(TeamTypeAward, 1, "0102", "12");
+    add(IndividualAward, 2, "02", "2");
+    add(SpecialAward, 2, "02", "1");
+    add(IndividualAward, 3, "01", "2");
+    add(TeamTypeAward, 2, "01", "1");
+
+    MatchRecords records(f.data, matchKey);
+    for (const Award& award : awards) {
+        switch (award.type) {
+        case IndividualAward: {
+            const std::vector<IndividualRow> rows = RankIndividualAward(records, award);
+            QCOMPARE(Rows(rows), Rows(RankIndividualAward(f.data, matchKey, award)));
+            // Higher total, then higher X total, then the later ID; only entrants with a record.
+            const ScoringEvent event = ReadScoringEvent(f.data, award.events.first());
+            std::vector<std::tuple<int, int, QString>> expected;
+            for (const auto& [key, unused] : f.data.ReadFieldByPrefix(core::Sscs, matchKey + event.code, 0)) {
+                const QString id = ScoreKeyContestId(key);
+                if (ContestIdLevel(id) != award.levels.toInt() || !f.data.FindRecord(core::Memb, matchKey + id))
+                    continue;
+                const StoredScores stored = ReadScores(f.data, key);
+                expected.emplace_back(RowTotal(event, stored.scores),
+                                      event.countsXs ? RowTotal(event, stored.xCounts) : 0, id);
+            }
+            std::sort(expected.rbegin(), expected.rend());
+            QCOMPARE(rows.size(), expected.size());
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                QCOMPARE(rows[i].rank, int(i) + 1);
+                QCOMPARE(std::tie(rows[i].total, rows[i].xTotal, rows[i].contestId),
+                         std::tie(std::get<0>(expected[i]), std::get<1>(expected[i]), std::get<2>(expected[i])));
+            }
+            break;
+        }
+        case TeamTypeAward:
+            QCOMPARE(Rows(RankTeamAward(records, award)), Rows(RankTeamAward(f.data, matchKey, award)));
+            break;
+        default:
+            QCOMPARE(Rows(RankSpecialAward(records, award)), Rows(RankSpecialAward(f.data, matchKey, award)));
+            break;
+        }
+    }
+    QCOMPARE(f.data.SortListCount(1), 0);
+    QCOMPARE(f.data.SortListCount(2), 0);
+}
+
+// Each run reads the match anew: what was scored since the last report is in the next.
+void TestRanking::aNewRunSeesScoresStoredSince()
+{
+    awardtest::AwardFixture& f = *m_fixture;
+    WriteScores(f, {"01 1001 ABC 90", "01 1002 ABC 80"});
+    Award award;
+    QVERIFY(ReadAward(f.data, f.award(IndividualAward, 1, QStringLiteral("Air Rifle"), "01", "1"), award));
+    QCOMPARE(RankIndividualAward(f.data, matchKey, award).front().contestId, QStringLiteral("1001"));
+
+    const ScoringEvent event = ReadScoringEvent(f.data, QStringLiteral("01"));
+    StoreScores(f.data, ScoreKey(matchKey, "01", "1002"), event, {"95"}, {"0"});
+    f.entrant(QStringLiteral("1003"), QStringLiteral("Name 1003"), QStringLiteral("XYZ"), {1});
+    StoreScores(f.data, ScoreKey(matchKey, "01", "1003"), event, {"85"}, {"0"});
+    QStringList order;
+    for (const IndividualRow& row : RankIndividualAward(f.data, matchKey, award))
+        order << row.contestId + QLatin1Char(' ') + row.code;
+    QCOMPARE(order, (QStringList{"1002 ABC", "1001 ABC", "1003 XYZ"}));
 }
 
 void TestRanking::missingScores()

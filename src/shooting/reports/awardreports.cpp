@@ -11,6 +11,7 @@
 #include "shooting/reports/scorereports.h"
 #include "shooting/rules.h"
 
+#include <QHash>
 
 #include <functional>
 #include <variant>
@@ -134,6 +135,8 @@ template <class Sheet>
 void IndividualRows(Sheet& s, const Section& section, CountyOrGroupNames& county)
 {
     const std::vector<int> scored = section.event.rows();
+    // Every row prints its county in the body font: each code is fitted to the column once.
+    QHash<QString, QString> fitted;
     for (const IndividualRow& row : std::get<std::vector<IndividualRow>>(section.rows)) {
         StartUnit(s, row.code);
         s.nextRow();
@@ -143,7 +146,10 @@ void IndividualRows(Sheet& s, const Section& section, CountyOrGroupNames& county
         s.headingFont();
         s.row(16, row.name);
         s.bodyFont();
-        s.row(38, s.fitted(county.name(row.code), 14));
+        auto name = fitted.constFind(row.code);
+        if (name == fitted.constEnd())
+            name = fitted.insert(row.code, s.fitted(county.name(row.code), 14));
+        s.row(38, *name);
         for (int n : scored)
             s.row(48 + 4 * n, row.scores[std::size_t(n - 1)]);
         s.row(104, Total(row.total));
@@ -233,28 +239,28 @@ void SpecialRows(Sheet& s, const Section& section, CountyOrGroupNames& county)
     }
 }
 
-Section Ranked(core::DataMaster& data, const Match& match, int awardType, const QString& key)
+Section Ranked(MatchRecords& records, int awardType, const QString& key)
 {
     Section section;
-    if (!ReadAward(data, key, section.award) || section.award.type != awardType)
+    if (!ReadAward(records.data(), key, section.award) || section.award.type != awardType)
         return section;
     const Award& award = section.award;
     switch (awardType) {
     case IndividualAward:
-        section.event = ReadScoringEvent(data, award.events.value(0));
-        section.rows = RankIndividualAward(data, match.key, award);
+        section.event = award.events.isEmpty() ? ScoringEvent() : records.event(award.events.first());
+        section.rows = RankIndividualAward(records, award);
         break;
     case TeamTypeAward:
-        section.rows = RankTeamAward(data, match.key, award);
+        section.rows = RankTeamAward(records, award);
         break;
     case SpecialAward:
-        section.rows = RankSpecialAward(data, match.key, award);
+        section.rows = RankSpecialAward(records, award);
         break;
     }
     for (const QString& code : award.events) {
-        section.eventNames << (data.FindRecord(core::Even, code) ? data.ReadField(core::Even, EvenField::Name)
-                                                                 : QString());
-        if (awardType != IndividualAward && ReadScoringEvent(data, code).countsXs)
+        const ScoringEvent& event = records.event(code);
+        section.eventNames << event.name;
+        if (awardType != IndividualAward && event.countsXs)
             section.countsXs = true;
     }
     return section;
@@ -297,9 +303,12 @@ constexpr int HeadingsLine = 3;
 
 } // namespace
 
-std::vector<output::ResultTable> AwardResultTables(core::DataMaster& data, const Match& match, int awardType,
-                                                   const QStringList& awardKeys, bool supportDataPresent)
+namespace {
+
+std::vector<output::ResultTable> ResultTables(MatchRecords& records, const Match& match, int awardType,
+                                              const QStringList& awardKeys, bool supportDataPresent)
 {
+    core::DataMaster& data = records.data();
     std::vector<output::ResultTable> tables;
     CountyOrGroupNames county(data, supportDataPresent);
     // A packet goes to the county or group by its name, with or without the member lists.
@@ -309,7 +318,7 @@ std::vector<output::ResultTable> AwardResultTables(core::DataMaster& data, const
         return name.isEmpty() ? code.trimmed() : name;
     };
     for (const QString& key : awardKeys) {
-        const Section section = Ranked(data, match, awardType, key);
+        const Section section = Ranked(records, awardType, key);
         if (section.empty())
             continue;
         output::SheetRecorder recorder(HeadingsLine, countyName);
@@ -318,6 +327,15 @@ std::vector<output::ResultTable> AwardResultTables(core::DataMaster& data, const
         tables.push_back(recorder.table(section.award.title));
     }
     return tables;
+}
+
+} // namespace
+
+std::vector<output::ResultTable> AwardResultTables(core::DataMaster& data, const Match& match, int awardType,
+                                                   const QStringList& awardKeys, bool supportDataPresent)
+{
+    MatchRecords records(data, match.key);
+    return ResultTables(records, match, awardType, awardKeys, supportDataPresent);
 }
 
 output::ResultsDocument MatchResults(core::DataMaster& data, const Match& match, bool supportDataPresent,
@@ -332,12 +350,13 @@ output::ResultsDocument MatchResults(core::DataMaster& data, const Match& match,
     for (int type = IndividualAward; type <= SpecialAward; ++type)
         for (const QString& line : AwardLines(data, match.key, type))
             awards.emplace_back(type, ParseAwardLine(line).key);
+    MatchRecords records(data, match.key);
     int done = 0;
     for (const auto& [type, key] : awards) {
         if (step && !step(done, int(awards.size())))
             return output::ResultsDocument();
         ++done;
-        for (output::ResultTable& table : AwardResultTables(data, match, type, {key}, supportDataPresent))
+        for (output::ResultTable& table : ResultTables(records, match, type, {key}, supportDataPresent))
             document.tables.push_back(std::move(table));
     }
     return document;
@@ -347,9 +366,10 @@ bool PrintAwardResults(core::DataMaster& data, const Match& match, int awardType
                        bool supportDataPresent)
 {
     const QString file = AwardReportFile(awardType);
+    MatchRecords records(data, match.key);
     std::vector<Section> sections;
     for (const QString& key : awardKeys) {
-        Section section = Ranked(data, match, awardType, key);
+        Section section = Ranked(records, awardType, key);
         if (!section.empty())
             sections.push_back(std::move(section));
     }
