@@ -264,9 +264,11 @@ void BackupParser::endLine(BackupLine& line, qsizetype start, qsizetype end)
     m_pos = afterBreak(end);
 }
 
-bool BackupParser::next(BackupLine& line)
+bool BackupParser::next(BackupLine& line, std::vector<BackupPiece>& pieces)
 {
     line = BackupLine();
+    line.firstPiece = pieces.size();
+    m_pieces = &pieces;
     if (m_pos >= m_file.size())
         return false;
     const qsizetype start = m_pos;
@@ -289,7 +291,8 @@ bool BackupParser::next(BackupLine& line)
         readMarked(line, start);
     else
         readRecord(line, start);
-    if (line.pieces.empty()) {
+    line.pieceCount = pieces.size() - line.firstPiece;
+    if (line.pieceCount == 0) {
         line.kind = BackupLine::Corrupt;
         line.damaged = false;
     }
@@ -366,7 +369,7 @@ void BackupParser::readMarked(BackupLine& line, qsizetype start)
             line.damaged = true;
             break;
         }
-        line.pieces.push_back({piece.field, m_file.sliced(piece.text, piece.end - piece.text), piece.escaped});
+        m_pieces->push_back({piece.field, m_file.sliced(piece.text, piece.end - piece.text), piece.escaped});
         field = piece.field;
         p = piece.end;
     }
@@ -390,7 +393,7 @@ void BackupParser::readRecord(BackupLine& line, qsizetype start)
             endLine(line, start, lineBreakAt(start));
             return;
         }
-        line.pieces.push_back({piece.field, m_file.sliced(piece.text, piece.end - piece.text), piece.escaped});
+        m_pieces->push_back({piece.field, m_file.sliced(piece.text, piece.end - piece.text), piece.escaped});
         field = piece.field;
         p = piece.end;
     }

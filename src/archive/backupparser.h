@@ -29,7 +29,9 @@ struct BackupLine
     Kind kind = Empty;
     int table = 0;
     QByteArrayView raw; // from the first character to the line end, without the line break
-    std::vector<BackupPiece> pieces; // pieces[0] is the key of a record
+    // The line's pieces in the list next() appends them to; the first is the key of a record.
+    std::size_t firstPiece = 0;
+    std::size_t pieceCount = 0;
     bool damaged = false;
 };
 
@@ -62,8 +64,9 @@ public:
 
     // The first line; call once, before next(). Also finds out how the file was written.
     QByteArrayView headerLine();
-    // The next line; false at the end of the file.
-    bool next(BackupLine& line);
+    // The next line, its pieces appended to `pieces` (one list for the whole file spares a
+    // list per line); false at the end of the file.
+    bool next(BackupLine& line, std::vector<BackupPiece>& pieces);
 
     // The file bears the marker: no raw line break inside a record.
     bool escapedBreaks() const { return m_escaped; }
@@ -111,6 +114,7 @@ private:
     bool m_escaped = false;
     std::array<TableChecks, 31> m_checks{};
     std::vector<QByteArrayView> m_sealed; // whole lines of table 0 read so far
+    std::vector<BackupPiece>* m_pieces = nullptr; // where next() puts the pieces
 };
 
 } // namespace archive

@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <array>
-#include <unordered_map>
 #include <bitset>
 #include <vector>
 
@@ -45,17 +44,6 @@ int dateNumber(const QString& month, const QString& rest)
     const QString year = blank < 0 ? text : text.left(blank);
     const QString digits = year + twoDigits(month) + twoDigits(day);
     return digits.size() <= 9 ? core::ToIntOrZero(digits) : 0;
-}
-
-// The lines after the header, empty ones left out.
-std::vector<BackupLine> readLines(BackupParser& parser)
-{
-    std::vector<BackupLine> lines;
-    BackupLine line;
-    while (parser.next(line))
-        if (line.kind != BackupLine::Empty)
-            lines.push_back(std::move(line));
-    return lines;
 }
 
 // Which lines are the file's data sections (table 1..30). Table 0 (marker, checks) is none.
@@ -102,9 +90,55 @@ std::bitset<31> coveredTables(const std::vector<BackupLine>& lines, const std::v
             tables.set(std::size_t(t));
     return tables;
 }
+
+// The record lines a table's whole check lines still expect, by CRC-32, each taken once.
+class ExpectedLines
+{
+public:
+    explicit ExpectedLines(const TableChecks& checks)
+    {
+        for (const auto& [chunk, crcs] : checks.parts)
+            m_crcs.insert(m_crcs.end(), crcs.begin(), crcs.end());
+        std::sort(m_crcs.begin(), m_crcs.end());
+        m_taken.assign(m_crcs.size(), 0);
+    }
+    // False when no line of that CRC-32 is expected, or all of them have come.
+    bool take(quint32 crc)
+    {
+        const auto [from, to] = std::equal_range(m_crcs.begin(), m_crcs.end(), crc);
+        if (from == to)
+            return false;
+        int& taken = m_taken[std::size_t(from - m_crcs.begin())];
+        if (taken == to - from)
+            return false;
+        ++taken;
+        return true;
+    }
+
+private:
+    std::vector<quint32> m_crcs; // sorted
+    std::vector<int> m_taken;    // at the first of equal CRC-32s: how many of them came
+};
 } // namespace
 
 Restorer::Restorer(core::DataMaster& data) : m_data(data) {}
+
+Restorer::Parsed Restorer::parse(QByteArray bytes)
+{
+    Parsed parsed;
+    parsed.done = true;
+    parsed.bytes = std::move(bytes);
+    BackupParser parser(parsed.bytes);
+    parsed.header = Windows1252::decode(parser.headerLine());
+    BackupLine line;
+    while (parser.next(line, parsed.pieces))
+        if (line.kind != BackupLine::Empty)
+            parsed.lines.push_back(line);
+    parsed.marked = parser.escapedBreaks();
+    parsed.checks = parser.checks();
+    parsed.section = sectionLines(parsed.lines, parsed.marked);
+    return parsed;
+}
 
 int Restorer::headerDate(const QString& header)
 {
@@ -143,14 +177,15 @@ bool Restorer::OpenRestoreFile()
     m_sectionNames.clear();
     m_tables.reset();
     m_lineCount = 0;
+    m_parsed = Parsed();
     QByteArray bytes;
     if (!platform::Files::exists(m_folder + readName) || !readFile(bytes)) {
         Dialogs::error(QStringLiteral("Marvolen Backup File Not Found on ") + m_folder);
         return false;
     }
     platform::BusyCursor busy;
-    BackupParser parser(bytes);
-    m_header = Windows1252::decode(parser.headerLine());
+    m_parsed = parse(std::move(bytes));
+    m_header = m_parsed.header;
     m_lineCount = 1;
 
     if (m_data.FindRecord(core::Parm, QStringLiteral("BackUpDate"))) {
@@ -160,18 +195,19 @@ bool Restorer::OpenRestoreFile()
                 Dialogs::Kind::Warning,
                 QStringLiteral("The date of the restore/refresh data is OLDER than the date of the last data backup.  "
                                "If you continue you risk losing your most current  data changes."),
-                Dialogs::No | Dialogs::Ok) != Dialogs::Ok)
+                Dialogs::No | Dialogs::Ok) != Dialogs::Ok) {
+            m_parsed = Parsed();
             return false;
+        }
     }
 
-    const std::vector<BackupLine> lines = readLines(parser);
-    const std::vector<bool> section = sectionLines(lines, parser.escapedBreaks());
+    const std::vector<BackupLine>& lines = m_parsed.lines;
     m_lineCount += int(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i)
-        if (section[i])
+        if (m_parsed.section[i])
             m_sectionNames.append(
                 Windows1252::decode(lines[i].raw.size() > 2 ? lines[i].raw.sliced(2) : QByteArrayView()));
-    m_tables = coveredTables(lines, section, parser.checks());
+    m_tables = coveredTables(lines, m_parsed.section, m_parsed.checks);
     if (onProgress)
         onProgress(0, m_lineCount);
     return true;
@@ -207,8 +243,10 @@ bool Restorer::RestoreFile(bool withProgress)
         Dialogs::error(QStringLiteral("Restore/Share Drive/Folder not found!"));
         return false;
     }
-    BackupParser parser(bytes);
-    const QString header = Windows1252::decode(parser.headerLine());
+    // What OpenRestoreFile read serves while the file is unchanged; it is let go after this.
+    const Parsed parsed = m_parsed.done && bytes == m_parsed.bytes ? std::move(m_parsed) : parse(std::move(bytes));
+    m_parsed = Parsed();
+    const QString& header = parsed.header;
     lineNumber = 1;
     const QString version = header.mid(header.indexOf(QLatin1Char('-')) + 1).left(6);
     if (version != core::Edition::version()) {
@@ -223,20 +261,17 @@ bool Restorer::RestoreFile(bool withProgress)
             return false;
     }
 
-    const bool marked = parser.escapedBreaks();
-    const std::array<TableChecks, 31>& checks = parser.checks();
-    const std::vector<BackupLine> lines = readLines(parser);
-    const std::vector<bool> section = sectionLines(lines, marked);
+    const bool marked = parsed.marked;
+    const std::array<TableChecks, 31>& checks = parsed.checks;
+    const std::vector<BackupLine>& lines = parsed.lines;
+    const std::vector<bool>& section = parsed.section;
     const std::bitset<31> sections = coveredTables(lines, section, checks);
     // Record lines that a table's whole check lines still expect, each taken once: a line whose
     // CRC-32 is not among them is damaged, a stray copy or a fragment, and is not written.
-    std::array<std::unordered_map<quint32, int>, 31> expected;
-    for (int t = 1; t <= 30; ++t) {
-        expected[std::size_t(t)].reserve(std::size_t(std::max(0, checks[std::size_t(t)].total)));
-        for (const auto& [chunk, crcs] : checks[std::size_t(t)].parts)
-            for (const quint32 crc : crcs)
-                ++expected[std::size_t(t)][crc];
-    }
+    std::vector<ExpectedLines> expected;
+    expected.reserve(checks.size());
+    for (const TableChecks& c : checks)
+        expected.emplace_back(c);
 
     std::vector<LineStatus> status(lines.size(), Skip);
     // "Delta" of each table, looked up once; -2 until then.
@@ -258,19 +293,17 @@ bool Restorer::RestoreFile(bool withProgress)
             status[i] = Corrupt;
             continue;
         }
-        if (marked && checks[std::size_t(t)].anyChecks()) {
-            const auto match = expected[std::size_t(t)].find(BackupParser::lineCrc(line.raw));
-            if (match == expected[std::size_t(t)].end() || match->second == 0 || line.damaged) {
-                status[i] = Corrupt;
-                continue;
-            }
-            --match->second;
+        if (marked && checks[std::size_t(t)].anyChecks() &&
+            (line.damaged || !expected[std::size_t(t)].take(BackupParser::lineCrc(line.raw)))) {
+            status[i] = Corrupt;
+            continue;
         }
         if (delta[t] == -2)
             delta[t] = m_data.FieldIndex(t, QStringLiteral("Delta"));
+        const BackupPiece* const pieces = parsed.pieces.data() + line.firstPiece;
         bool fits = true;
-        for (std::size_t p = 1; fits && p < line.pieces.size(); ++p)
-            fits = line.pieces[p].field < delta[t];
+        for (std::size_t p = 1; fits && p < line.pieceCount; ++p)
+            fits = pieces[p].field < delta[t];
         status[i] = line.damaged ? Damaged : fits ? Whole : Refused;
     }
 
@@ -314,10 +347,11 @@ bool Restorer::RestoreFile(bool withProgress)
         }
         fields.clear();
         converted.clear();
-        converted.reserve(line.pieces.size()); // the views must not move
-        for (std::size_t p = 1; p < line.pieces.size(); ++p)
-            fields.emplace_back(line.pieces[p].field, stored(line.pieces[p]));
-        m_data.MergeStored(t, stored(line.pieces.front()), fields);
+        converted.reserve(line.pieceCount); // the views must not move
+        const BackupPiece* const pieces = parsed.pieces.data() + line.firstPiece;
+        for (std::size_t p = 1; p < line.pieceCount; ++p)
+            fields.emplace_back(pieces[p].field, stored(pieces[p]));
+        m_data.MergeStored(t, stored(pieces[0]), fields);
         ++restored[std::size_t(t)];
     }
     batch.commit();

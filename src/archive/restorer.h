@@ -1,5 +1,7 @@
 #pragma once
 
+#include "archive/backupparser.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -44,6 +46,21 @@ public:
     static int backUpDate(const QString& value);
 
 private:
+    // A backup file read into its lines once: OpenRestoreFile keeps it for RestoreFile, which
+    // uses it while the file holds the same bytes.
+    struct Parsed
+    {
+        bool done = false;
+        QByteArray bytes;
+        QString header;
+        bool marked = false; // see BackupParser::escapedBreaks
+        std::array<TableChecks, 31> checks{};
+        std::vector<BackupLine> lines; // the lines after the header, empty ones left out
+        std::vector<BackupPiece> pieces;
+        std::vector<bool> section;     // which lines begin a data section
+    };
+    static Parsed parse(QByteArray bytes);
+
     bool readFile(QByteArray& bytes) const;
     void label(const QString& text) const;
     void integrityError(int table, int lineNumber, const QByteArrayView& raw);
@@ -55,6 +72,7 @@ private:
     std::bitset<31> m_tables;
     int m_lineCount = 0;
     int m_corruptLines = 0;
+    Parsed m_parsed;
 };
 
 } // namespace archive
