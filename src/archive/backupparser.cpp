@@ -264,11 +264,9 @@ void BackupParser::endLine(BackupLine& line, qsizetype start, qsizetype end)
     m_pos = afterBreak(end);
 }
 
-bool BackupParser::next(BackupLine& line, std::vector<BackupPiece>& pieces)
+bool BackupParser::next(BackupLine& line)
 {
     line = BackupLine();
-    line.firstPiece = pieces.size();
-    m_pieces = &pieces;
     if (m_pos >= m_file.size())
         return false;
     const qsizetype start = m_pos;
@@ -291,7 +289,6 @@ bool BackupParser::next(BackupLine& line, std::vector<BackupPiece>& pieces)
         readMarked(line, start);
     else
         readRecord(line, start);
-    line.pieceCount = pieces.size() - line.firstPiece;
     if (line.pieceCount == 0) {
         line.kind = BackupLine::Corrupt;
         line.damaged = false;
@@ -358,6 +355,32 @@ BackupParser::Piece BackupParser::pieceAt(qsizetype at, int field, qsizetype lim
     return piece;
 }
 
+void BackupParser::addPiece(BackupLine& line, const Piece& piece)
+{
+    ++line.pieceCount;
+    line.lastField = piece.field;
+    if (m_pieces)
+        m_pieces->push_back({piece.field, m_file.sliced(piece.text, piece.end - piece.text), piece.escaped});
+}
+
+void BackupParser::readPieces(const BackupLine& line, std::vector<BackupPiece>& pieces)
+{
+    pieces.clear();
+    if (line.kind != BackupLine::Record)
+        return;
+    // The same reading as next() did from the line's first character, so the same pieces.
+    const qsizetype pos = m_pos;
+    m_pieces = &pieces;
+    BackupLine again;
+    const qsizetype start = line.raw.data() - m_file.data();
+    if (m_escaped)
+        readMarked(again, start);
+    else
+        readRecord(again, start);
+    m_pieces = nullptr;
+    m_pos = pos;
+}
+
 void BackupParser::readMarked(BackupLine& line, qsizetype start)
 {
     const qsizetype end = lineBreakAt(start);
@@ -369,7 +392,7 @@ void BackupParser::readMarked(BackupLine& line, qsizetype start)
             line.damaged = true;
             break;
         }
-        m_pieces->push_back({piece.field, m_file.sliced(piece.text, piece.end - piece.text), piece.escaped});
+        addPiece(line, piece);
         field = piece.field;
         p = piece.end;
     }
@@ -393,7 +416,7 @@ void BackupParser::readRecord(BackupLine& line, qsizetype start)
             endLine(line, start, lineBreakAt(start));
             return;
         }
-        m_pieces->push_back({piece.field, m_file.sliced(piece.text, piece.end - piece.text), piece.escaped});
+        addPiece(line, piece);
         field = piece.field;
         p = piece.end;
     }

@@ -29,9 +29,10 @@ struct BackupLine
     Kind kind = Empty;
     int table = 0;
     QByteArrayView raw; // from the first character to the line end, without the line break
-    // The line's pieces in the list next() appends them to; the first is the key of a record.
-    std::size_t firstPiece = 0;
-    std::size_t pieceCount = 0;
+    // How many pieces a record line holds and the field of its last one (the highest, as each
+    // piece's field follows the one before); BackupParser::readPieces gives the pieces.
+    int pieceCount = 0;
+    int lastField = -1;
     bool damaged = false;
 };
 
@@ -64,9 +65,11 @@ public:
 
     // The first line; call once, before next(). Also finds out how the file was written.
     QByteArrayView headerLine();
-    // The next line, its pieces appended to `pieces` (one list for the whole file spares a
-    // list per line); false at the end of the file.
-    bool next(BackupLine& line, std::vector<BackupPiece>& pieces);
+    // The next line; false at the end of the file.
+    bool next(BackupLine& line);
+    // The pieces of a record line that next() gave (pieces[0] the key), read again where they
+    // stand: reading one line's pieces when they are wanted costs less than keeping every line's.
+    void readPieces(const BackupLine& line, std::vector<BackupPiece>& pieces);
 
     // The file bears the marker: no raw line break inside a record.
     bool escapedBreaks() const { return m_escaped; }
@@ -102,6 +105,7 @@ private:
     bool isBreak(qsizetype at) const;
     uchar byte(qsizetype at) const { return uchar(m_file[at]); }
     void readRecord(BackupLine& line, qsizetype start);
+    void addPiece(BackupLine& line, const Piece& piece);
     void readMarked(BackupLine& line, qsizetype start);
     void endLine(BackupLine& line, qsizetype start, qsizetype end);
     // Takes what a whole marker or check line says into m_checks; false for any other line.
@@ -114,7 +118,7 @@ private:
     bool m_escaped = false;
     std::array<TableChecks, 31> m_checks{};
     std::vector<QByteArrayView> m_sealed; // whole lines of table 0 read so far
-    std::vector<BackupPiece>* m_pieces = nullptr; // where next() puts the pieces
+    std::vector<BackupPiece>* m_pieces = nullptr; // where readPieces() wants the pieces
 };
 
 } // namespace archive

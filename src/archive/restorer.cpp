@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <cstring>
+#include <utility>
 #include <vector>
 
 namespace archive {
@@ -128,15 +130,13 @@ Restorer::Parsed Restorer::parse(QByteArray bytes)
     Parsed parsed;
     parsed.done = true;
     parsed.bytes = std::move(bytes);
-    BackupParser parser(parsed.bytes);
+    BackupParser& parser = parsed.parser = BackupParser(parsed.bytes);
     parsed.header = Windows1252::decode(parser.headerLine());
     BackupLine line;
-    while (parser.next(line, parsed.pieces))
+    while (parser.next(line))
         if (line.kind != BackupLine::Empty)
             parsed.lines.push_back(line);
-    parsed.marked = parser.escapedBreaks();
-    parsed.checks = parser.checks();
-    parsed.section = sectionLines(parsed.lines, parsed.marked);
+    parsed.section = sectionLines(parsed.lines, parser.escapedBreaks());
     return parsed;
 }
 
@@ -163,6 +163,22 @@ bool Restorer::readFile(QByteArray& bytes) const
         return false;
     bytes = file.readAll();
     return true;
+}
+
+bool Restorer::unchanged(const QByteArray& bytes) const
+{
+    QFile file(platform::Drives::resolve(m_folder + readName));
+    if (!file.open(QIODevice::ReadOnly) || file.size() != bytes.size())
+        return false;
+    // Compared a block at a time: no second copy of the whole file.
+    std::vector<char> block(std::size_t(1) << 16);
+    for (qsizetype at = 0; at < bytes.size();) {
+        const qint64 n = file.read(block.data(), qint64(block.size()));
+        if (n <= 0 || n > bytes.size() - at || std::memcmp(block.data(), bytes.constData() + at, std::size_t(n)) != 0)
+            return false;
+        at += qsizetype(n);
+    }
+    return file.read(block.data(), 1) == 0;
 }
 
 void Restorer::label(const QString& text) const
@@ -207,7 +223,7 @@ bool Restorer::OpenRestoreFile()
         if (m_parsed.section[i])
             m_sectionNames.append(
                 Windows1252::decode(lines[i].raw.size() > 2 ? lines[i].raw.sliced(2) : QByteArrayView()));
-    m_tables = coveredTables(lines, m_parsed.section, m_parsed.checks);
+    m_tables = coveredTables(lines, m_parsed.section, m_parsed.parser.checks());
     if (onProgress)
         onProgress(0, m_lineCount);
     return true;
@@ -238,14 +254,20 @@ bool Restorer::RestoreFile(bool withProgress)
     m_corruptLines = 0;
     if (withProgress)
         label(QStringLiteral("Restore progress..."));
-    QByteArray bytes;
-    if (!platform::Files::exists(m_folder + readName) || !readFile(bytes)) {
+    // What OpenRestoreFile read serves while the file is unchanged; it is let go after this.
+    Parsed parsed = std::exchange(m_parsed, Parsed());
+    if (!platform::Files::exists(m_folder + readName)) {
         Dialogs::error(QStringLiteral("Restore/Share Drive/Folder not found!"));
         return false;
     }
-    // What OpenRestoreFile read serves while the file is unchanged; it is let go after this.
-    const Parsed parsed = m_parsed.done && bytes == m_parsed.bytes ? std::move(m_parsed) : parse(std::move(bytes));
-    m_parsed = Parsed();
+    if (!parsed.done || !unchanged(parsed.bytes)) {
+        QByteArray bytes;
+        if (!readFile(bytes)) {
+            Dialogs::error(QStringLiteral("Restore/Share Drive/Folder not found!"));
+            return false;
+        }
+        parsed = parse(std::move(bytes));
+    }
     const QString& header = parsed.header;
     lineNumber = 1;
     const QString version = header.mid(header.indexOf(QLatin1Char('-')) + 1).left(6);
@@ -261,8 +283,8 @@ bool Restorer::RestoreFile(bool withProgress)
             return false;
     }
 
-    const bool marked = parsed.marked;
-    const std::array<TableChecks, 31>& checks = parsed.checks;
+    const bool marked = parsed.parser.escapedBreaks();
+    const std::array<TableChecks, 31>& checks = parsed.parser.checks();
     const std::vector<BackupLine>& lines = parsed.lines;
     const std::vector<bool>& section = parsed.section;
     const std::bitset<31> sections = coveredTables(lines, section, checks);
@@ -300,14 +322,12 @@ bool Restorer::RestoreFile(bool withProgress)
         }
         if (delta[t] == -2)
             delta[t] = m_data.FieldIndex(t, QStringLiteral("Delta"));
-        const BackupPiece* const pieces = parsed.pieces.data() + line.firstPiece;
-        bool fits = true;
-        for (std::size_t p = 1; fits && p < line.pieceCount; ++p)
-            fits = pieces[p].field < delta[t];
+        const bool fits = line.pieceCount < 2 || line.lastField < delta[t];
         status[i] = line.damaged ? Damaged : fits ? Whole : Refused;
     }
 
     core::DataMaster::Batch batch(m_data);
+    std::vector<BackupPiece> pieces;
     std::vector<std::pair<int, QByteArrayView>> fields;
     std::vector<QByteArray> converted;
     // The bytes a piece is stored as: an ASCII piece as it stands in the file, any other one
@@ -347,9 +367,9 @@ bool Restorer::RestoreFile(bool withProgress)
         }
         fields.clear();
         converted.clear();
-        converted.reserve(line.pieceCount); // the views must not move
-        const BackupPiece* const pieces = parsed.pieces.data() + line.firstPiece;
-        for (std::size_t p = 1; p < line.pieceCount; ++p)
+        parsed.parser.readPieces(line, pieces);
+        converted.reserve(pieces.size()); // the views must not move
+        for (std::size_t p = 1; p < pieces.size(); ++p)
             fields.emplace_back(pieces[p].field, stored(pieces[p]));
         m_data.MergeStored(t, stored(pieces[0]), fields);
         ++restored[std::size_t(t)];

@@ -52,14 +52,13 @@ private:
     {
         bool done = false;
         QByteArray bytes;
+        BackupParser parser{QByteArrayView()}; // on `bytes`, read to the end
         QString header;
-        bool marked = false; // see BackupParser::escapedBreaks
-        std::array<TableChecks, 31> checks{};
         std::vector<BackupLine> lines; // the lines after the header, empty ones left out
-        std::vector<BackupPiece> pieces;
         std::vector<bool> section;     // which lines begin a data section
     };
     static Parsed parse(QByteArray bytes);
+    bool unchanged(const QByteArray& bytes) const; // the file holds these bytes
 
     bool readFile(QByteArray& bytes) const;
     void label(const QString& text) const;
