@@ -285,10 +285,13 @@ bool BackupParser::next(BackupLine& line)
     }
     line.kind = BackupLine::Record;
     line.table = table;
-    if (m_escaped)
-        readMarked(line, start);
-    else
-        readRecord(line, start);
+    // In a file of this version the line ends at its line break whatever its pieces hold, so
+    // they are left to readPieces; in an older one they tell where the record ends.
+    if (m_escaped) {
+        endLine(line, start, lineBreakAt(start));
+        return true;
+    }
+    readRecord(line, start);
     if (line.pieceCount == 0) {
         line.kind = BackupLine::Corrupt;
         line.damaged = false;
@@ -363,12 +366,12 @@ void BackupParser::addPiece(BackupLine& line, const Piece& piece)
         m_pieces->push_back({piece.field, m_file.sliced(piece.text, piece.end - piece.text), piece.escaped});
 }
 
-void BackupParser::readPieces(const BackupLine& line, std::vector<BackupPiece>& pieces)
+void BackupParser::readPieces(BackupLine& line, std::vector<BackupPiece>& pieces)
 {
     pieces.clear();
     if (line.kind != BackupLine::Record)
         return;
-    // The same reading as next() did from the line's first character, so the same pieces.
+    // From the line's first character, as next() reads an older file: the same pieces.
     const qsizetype pos = m_pos;
     m_pieces = &pieces;
     BackupLine again;
@@ -379,6 +382,13 @@ void BackupParser::readPieces(const BackupLine& line, std::vector<BackupPiece>& 
         readRecord(again, start);
     m_pieces = nullptr;
     m_pos = pos;
+    line.pieceCount = again.pieceCount;
+    line.lastField = again.lastField;
+    line.damaged = again.damaged;
+    if (line.pieceCount == 0) {
+        line.kind = BackupLine::Corrupt;
+        line.damaged = false;
+    }
 }
 
 void BackupParser::readMarked(BackupLine& line, qsizetype start)

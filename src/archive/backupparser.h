@@ -26,6 +26,8 @@ struct BackupLine
         Record,  // table character and pieces; `damaged` when the pieces do not add up
         Corrupt  // no table 1..30, or no key piece
     };
+    // In a file with the marker a record line's pieces (and so its `damaged`, its Corrupt for
+    // want of a key, its counts below) are known once BackupParser::readPieces has read them.
     Kind kind = Empty;
     int table = 0;
     QByteArrayView raw; // from the first character to the line end, without the line break
@@ -67,9 +69,10 @@ public:
     QByteArrayView headerLine();
     // The next line; false at the end of the file.
     bool next(BackupLine& line);
-    // The pieces of a record line that next() gave (pieces[0] the key), read again where they
-    // stand: reading one line's pieces when they are wanted costs less than keeping every line's.
-    void readPieces(const BackupLine& line, std::vector<BackupPiece>& pieces);
+    // The pieces of a record line that next() gave (pieces[0] the key), read where they stand
+    // when they are wanted, which costs less than keeping every line's; also sets what they say
+    // of the line (damaged, Corrupt without a key).
+    void readPieces(BackupLine& line, std::vector<BackupPiece>& pieces);
 
     // The file bears the marker: no raw line break inside a record.
     bool escapedBreaks() const { return m_escaped; }

@@ -101,25 +101,39 @@ public:
     {
         for (const auto& [chunk, crcs] : checks.parts)
             m_crcs.insert(m_crcs.end(), crcs.begin(), crcs.end());
-        std::sort(m_crcs.begin(), m_crcs.end());
-        m_taken.assign(m_crcs.size(), 0);
+        m_taken.assign(m_crcs.size(), false);
     }
     // False when no line of that CRC-32 is expected, or all of them have come.
     bool take(quint32 crc)
     {
-        const auto [from, to] = std::equal_range(m_crcs.begin(), m_crcs.end(), crc);
-        if (from == to)
-            return false;
-        int& taken = m_taken[std::size_t(from - m_crcs.begin())];
-        if (taken == to - from)
-            return false;
-        ++taken;
-        return true;
+        // The lines mostly come in the order the checks list them.
+        while (m_next < m_crcs.size() && m_taken[m_next])
+            ++m_next;
+        if (m_next < m_crcs.size() && m_crcs[m_next] == crc) {
+            m_taken[m_next++] = true;
+            return true;
+        }
+        if (m_sorted.empty()) {
+            m_sorted.reserve(m_crcs.size());
+            for (std::size_t i = 0; i < m_crcs.size(); ++i)
+                m_sorted.emplace_back(m_crcs[i], i);
+            std::sort(m_sorted.begin(), m_sorted.end());
+        }
+        const auto from = std::lower_bound(m_sorted.begin(), m_sorted.end(), std::pair(crc, std::size_t(0)));
+        for (auto it = from; it != m_sorted.end() && it->first == crc; ++it)
+            if (!m_taken[it->second]) {
+                m_taken[it->second] = true;
+                m_next = std::max(m_next, it->second + 1); // back in step after a lost line
+                return true;
+            }
+        return false;
     }
 
 private:
-    std::vector<quint32> m_crcs; // sorted
-    std::vector<int> m_taken;    // at the first of equal CRC-32s: how many of them came
+    std::vector<quint32> m_crcs; // in the order of the check lines
+    std::vector<bool> m_taken;
+    std::size_t m_next = 0;
+    std::vector<std::pair<quint32, std::size_t>> m_sorted; // CRC-32, index; made at the first line out of order
 };
 } // namespace
 
@@ -295,36 +309,30 @@ bool Restorer::RestoreFile(bool withProgress)
     for (const TableChecks& c : checks)
         expected.emplace_back(c);
 
-    std::vector<LineStatus> status(lines.size(), Skip);
     // "Delta" of each table, looked up once; -2 until then.
     std::array<int, 31> delta;
     delta.fill(-2);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const BackupLine& line = lines[i];
+    // What becomes of a line; of a record line after its pieces were read.
+    const auto statusOf = [&](std::size_t i, BackupLine& line, std::vector<BackupPiece>& pieces) {
         const int t = line.table;
         if (line.kind == BackupLine::Section) {
             // In a file of this version a blank-led line that begins no section (the lines of
             // table 0 aside) is damage.
-            if (marked && !section[i] && t != 0)
-                status[i] = Corrupt;
-            continue;
+            return marked && !section[i] && t != 0 ? Corrupt : Skip;
         }
+        parsed.parser.readPieces(line, pieces);
         // A table that did not open cannot take records, nor can one the file does not name.
         if (line.kind == BackupLine::Corrupt || !m_data.slot(t).table.isOpen() ||
-            ((marked || sections.any()) && !sections.test(std::size_t(t)))) {
-            status[i] = Corrupt;
-            continue;
-        }
+            ((marked || sections.any()) && !sections.test(std::size_t(t))))
+            return Corrupt;
         if (marked && checks[std::size_t(t)].anyChecks() &&
-            (line.damaged || !expected[std::size_t(t)].take(BackupParser::lineCrc(line.raw)))) {
-            status[i] = Corrupt;
-            continue;
-        }
+            (line.damaged || !expected[std::size_t(t)].take(BackupParser::lineCrc(line.raw))))
+            return Corrupt;
         if (delta[t] == -2)
             delta[t] = m_data.FieldIndex(t, QStringLiteral("Delta"));
         const bool fits = line.pieceCount < 2 || line.lastField < delta[t];
-        status[i] = line.damaged ? Damaged : fits ? Whole : Refused;
-    }
+        return line.damaged ? Damaged : fits ? Whole : Refused;
+    };
 
     core::DataMaster::Batch batch(m_data);
     std::vector<BackupPiece> pieces;
@@ -342,13 +350,14 @@ bool Restorer::RestoreFile(bool withProgress)
     int previousTable = 0;
     const int maximum = std::max(m_lineCount, 1);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const BackupLine& line = lines[i];
+        BackupLine line = lines[i];
         lineNumber = int(i) + 2;
         if (withProgress && onProgress)
             onProgress(std::min(lineNumber, maximum), maximum);
-        if (status[i] == Skip)
+        const LineStatus status = statusOf(i, line, pieces);
+        if (status == Skip)
             continue;
-        if (status[i] == Corrupt) {
+        if (status == Corrupt) {
             ++m_corruptLines;
             continue;
         }
@@ -358,7 +367,7 @@ bool Restorer::RestoreFile(bool withProgress)
                 label(core::slotDescription(t));
             previousTable = t;
         }
-        if (status[i] != Whole) {
+        if (status != Whole) {
             // Nothing of the line has been written, so a record it would have updated keeps
             // what it held before: removing it would lose good data on a merging restore.
             ++refused[std::size_t(t)];
@@ -367,7 +376,6 @@ bool Restorer::RestoreFile(bool withProgress)
         }
         fields.clear();
         converted.clear();
-        parsed.parser.readPieces(line, pieces);
         converted.reserve(pieces.size()); // the views must not move
         for (std::size_t p = 1; p < pieces.size(); ++p)
             fields.emplace_back(pieces[p].field, stored(pieces[p]));
