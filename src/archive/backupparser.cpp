@@ -23,9 +23,19 @@ qsizetype BackupParser::lineBreakAt(qsizetype from) const
 {
     const char* const end = m_file.data() + m_file.size();
     const char* p = m_file.data() + std::min(from, m_file.size());
-    while (p != end && *p != '\r' && *p != '\n')
-        ++p;
-    return p - m_file.data();
+    // A block at a time with memchr, which is quicker than a byte loop; blocks keep a file
+    // without LF from being searched to its end for each line.
+    constexpr std::size_t block = 512;
+    for (; p != end; p += std::min<std::size_t>(block, std::size_t(end - p))) {
+        const std::size_t n = std::min<std::size_t>(block, std::size_t(end - p));
+        const char* const lf = static_cast<const char*>(std::memchr(p, '\n', n));
+        const std::size_t upTo = lf ? std::size_t(lf - p) : n;
+        if (const char* const cr = static_cast<const char*>(std::memchr(p, '\r', upTo)))
+            return cr - m_file.data();
+        if (lf)
+            return lf - m_file.data();
+    }
+    return m_file.size();
 }
 
 qsizetype BackupParser::afterBreak(qsizetype at) const
@@ -377,7 +387,7 @@ void BackupParser::readPieces(BackupLine& line, std::vector<BackupPiece>& pieces
     BackupLine again;
     const qsizetype start = line.raw.data() - m_file.data();
     if (m_escaped)
-        readMarked(again, start);
+        readMarked(again, start, start + line.raw.size());
     else
         readRecord(again, start);
     m_pieces = nullptr;
@@ -391,9 +401,8 @@ void BackupParser::readPieces(BackupLine& line, std::vector<BackupPiece>& pieces
     }
 }
 
-void BackupParser::readMarked(BackupLine& line, qsizetype start)
+void BackupParser::readMarked(BackupLine& line, qsizetype start, qsizetype end)
 {
-    const qsizetype end = lineBreakAt(start);
     qsizetype p = start + 1;
     int field = -1;
     while (p < end) {

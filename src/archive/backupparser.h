@@ -109,7 +109,7 @@ private:
     uchar byte(qsizetype at) const { return uchar(m_file[at]); }
     void readRecord(BackupLine& line, qsizetype start);
     void addPiece(BackupLine& line, const Piece& piece);
-    void readMarked(BackupLine& line, qsizetype start);
+    void readMarked(BackupLine& line, qsizetype start, qsizetype end); // `end` its line break
     void endLine(BackupLine& line, qsizetype start, qsizetype end);
     // Takes what a whole marker or check line says into m_checks; false for any other line.
     bool readSealed(QByteArrayView line);
