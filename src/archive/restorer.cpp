@@ -264,6 +264,8 @@ void Restorer::integrityError(int table, int lineNumber, const QByteArrayView& r
 bool Restorer::RestoreFile(bool withProgress)
 {
     platform::BusyCursor busy;
+    // A clear before is stored with what this writes, or as it is when nothing is written.
+    const std::unique_ptr<core::DataMaster::Batch> cleared = std::move(m_cleared);
     int lineNumber = 0;
     m_corruptLines = 0;
     if (withProgress)
@@ -405,6 +407,10 @@ bool Restorer::RestoreFile(bool withProgress)
 void Restorer::ClearCoveredTables(bool count)
 {
     platform::BusyCursor busy;
+    // One transaction with the restore, like a bulk insert after its delete: the freed pages
+    // are not written between the two.
+    if (!m_cleared)
+        m_cleared = std::make_unique<core::DataMaster::Batch>(m_data);
     m_data.resetDeletionCounter();
     label(QStringLiteral("Clear file progress..."));
     auto cleared = [this](int t) {

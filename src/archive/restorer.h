@@ -1,6 +1,7 @@
 #pragma once
 
 #include "archive/backupparser.h"
+#include "core/datamaster.h"
 
 #include <QByteArray>
 #include <QString>
@@ -8,10 +9,7 @@
 
 #include <bitset>
 #include <functional>
-
-namespace core {
-class DataMaster;
-}
+#include <memory>
 
 namespace archive {
 
@@ -72,6 +70,8 @@ private:
     int m_lineCount = 0;
     int m_corruptLines = 0;
     Parsed m_parsed;
+    // A clear's changes, stored with the restore that follows it (or when the restorer ends).
+    std::unique_ptr<core::DataMaster::Batch> m_cleared;
 };
 
 } // namespace archive
