@@ -497,10 +497,10 @@ QString KeyedTable::value(int field) const
         setCached(field, text);
         return text;
     }
+    if (m_unread && field > 0 && field < m_fields.size())
+        const_cast<KeyedTable*>(this)->readCurrent(); // filling the cache, not a change of the record
     if (field < 0 || std::size_t(field) >= m_spans.size())
         return QString();
-    if (m_unread && field > 0)
-        const_cast<KeyedTable*>(this)->readCurrent(); // filling the cache, not a change of the record
     const std::size_t f = std::size_t(field);
     if (f < m_cacheRound.size() && m_cacheRound[f] == m_round)
         return m_cache[f];
@@ -632,22 +632,40 @@ void KeyedTable::mergeStored(QByteArrayView key, const std::vector<std::pair<int
     settle(*m_st, m_row, m_spans);
     prepareMerge();
     {
-        Reset reset{m_st->merge};
+        // Only the parameters bound here go back to NULL after the step, not every one of a wide
+        // table, record after record.
+        struct Unbind
+        {
+            sqlite3_stmt* stmt;
+            const std::vector<std::pair<int, QByteArrayView>>& fields;
+            std::size_t bound = 0;
+            ~Unbind()
+            {
+                sqlite3_reset(stmt);
+                sqlite3_bind_null(stmt, 1);
+                for (std::size_t i = 0; i < bound; ++i)
+                    sqlite3_bind_null(stmt, fields[i].first + 1);
+            }
+        } unbind{m_st->merge, fields};
         // The bytes outlive the step, so SQLite need not copy them.
         sqlite3_bind_text(m_st->merge, 1, key.data() ? key.data() : "", int(key.size()), SQLITE_STATIC);
         for (const auto& [field, text] : fields) {
             if (field < 1 || field >= m_fields.size())
                 throw StorageError(QStringLiteral("Field index %1 out of range [%2].").arg(field).arg(m_path));
             sqlite3_bind_text(m_st->merge, field + 1, text.data() ? text.data() : "", int(text.size()), SQLITE_STATIC);
+            ++unbind.bound;
         }
         if (sqlite3_step(m_st->merge) != SQLITE_DONE)
             fail(QStringLiteral("Table write error"));
     }
-    // The record becomes current; its fields are read from the file only if one is asked for.
-    setBlank();
+    // The record becomes current with only its key: its fields are read from the file if one
+    // is asked for.
     m_blank = false;
     m_unread = true;
-    setCached(0, decodeText(reinterpret_cast<const unsigned char*>(key.data()), key.size()));
+    ++m_round;
+    m_row.resize(0);
+    m_row.append(key.data(), key.size());
+    m_spans.assign(1, {0, int(key.size())});
 }
 
 void KeyedTable::readCurrent()
