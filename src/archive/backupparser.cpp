@@ -23,9 +23,19 @@ qsizetype BackupParser::lineBreakAt(qsizetype from) const
 {
     const char* const end = m_file.data() + m_file.size();
     const char* p = m_file.data() + std::min(from, m_file.size());
-    while (p != end && *p != '\r' && *p != '\n')
-        ++p;
-    return p - m_file.data();
+    // A block at a time with memchr, which is quicker than a byte loop; blocks keep a file
+    // without LF from being searched to its end for each line.
+    constexpr std::size_t block = 512;
+    for (; p != end; p += std::min<std::size_t>(block, std::size_t(end - p))) {
+        const std::size_t n = std::min<std::size_t>(block, std::size_t(end - p));
+        const char* const lf = static_cast<const char*>(std::memchr(p, '\n', n));
+        const std::size_t upTo = lf ? std::size_t(lf - p) : n;
+        if (const char* const cr = static_cast<const char*>(std::memchr(p, '\r', upTo)))
+            return cr - m_file.data();
+        if (lf)
+            return lf - m_file.data();
+    }
+    return m_file.size();
 }
 
 qsizetype BackupParser::afterBreak(qsizetype at) const
@@ -285,11 +295,14 @@ bool BackupParser::next(BackupLine& line)
     }
     line.kind = BackupLine::Record;
     line.table = table;
-    if (m_escaped)
-        readMarked(line, start);
-    else
-        readRecord(line, start);
-    if (line.pieces.empty()) {
+    // In a file of this version the line ends at its line break whatever its pieces hold, so
+    // they are left to readPieces; in an older one they tell where the record ends.
+    if (m_escaped) {
+        endLine(line, start, lineBreakAt(start));
+        return true;
+    }
+    readRecord(line, start);
+    if (line.pieceCount == 0) {
         line.kind = BackupLine::Corrupt;
         line.damaged = false;
     }
@@ -355,9 +368,41 @@ BackupParser::Piece BackupParser::pieceAt(qsizetype at, int field, qsizetype lim
     return piece;
 }
 
-void BackupParser::readMarked(BackupLine& line, qsizetype start)
+void BackupParser::addPiece(BackupLine& line, const Piece& piece)
 {
-    const qsizetype end = lineBreakAt(start);
+    ++line.pieceCount;
+    line.lastField = piece.field;
+    if (m_pieces)
+        m_pieces->push_back({piece.field, m_file.sliced(piece.text, piece.end - piece.text), piece.escaped});
+}
+
+void BackupParser::readPieces(BackupLine& line, std::vector<BackupPiece>& pieces)
+{
+    pieces.clear();
+    if (line.kind != BackupLine::Record)
+        return;
+    // From the line's first character, as next() reads an older file: the same pieces.
+    const qsizetype pos = m_pos;
+    m_pieces = &pieces;
+    BackupLine again;
+    const qsizetype start = line.raw.data() - m_file.data();
+    if (m_escaped)
+        readMarked(again, start, start + line.raw.size());
+    else
+        readRecord(again, start);
+    m_pieces = nullptr;
+    m_pos = pos;
+    line.pieceCount = again.pieceCount;
+    line.lastField = again.lastField;
+    line.damaged = again.damaged;
+    if (line.pieceCount == 0) {
+        line.kind = BackupLine::Corrupt;
+        line.damaged = false;
+    }
+}
+
+void BackupParser::readMarked(BackupLine& line, qsizetype start, qsizetype end)
+{
     qsizetype p = start + 1;
     int field = -1;
     while (p < end) {
@@ -366,7 +411,7 @@ void BackupParser::readMarked(BackupLine& line, qsizetype start)
             line.damaged = true;
             break;
         }
-        line.pieces.push_back({piece.field, m_file.sliced(piece.text, piece.end - piece.text), piece.escaped});
+        addPiece(line, piece);
         field = piece.field;
         p = piece.end;
     }
@@ -390,7 +435,7 @@ void BackupParser::readRecord(BackupLine& line, qsizetype start)
             endLine(line, start, lineBreakAt(start));
             return;
         }
-        line.pieces.push_back({piece.field, m_file.sliced(piece.text, piece.end - piece.text), piece.escaped});
+        addPiece(line, piece);
         field = piece.field;
         p = piece.end;
     }

@@ -26,10 +26,15 @@ struct BackupLine
         Record,  // table character and pieces; `damaged` when the pieces do not add up
         Corrupt  // no table 1..30, or no key piece
     };
+    // In a file with the marker a record line's pieces (and so its `damaged`, its Corrupt for
+    // want of a key, its counts below) are known once BackupParser::readPieces has read them.
     Kind kind = Empty;
     int table = 0;
     QByteArrayView raw; // from the first character to the line end, without the line break
-    std::vector<BackupPiece> pieces; // pieces[0] is the key of a record
+    // How many pieces a record line holds and the field of its last one (the highest, as each
+    // piece's field follows the one before); BackupParser::readPieces gives the pieces.
+    int pieceCount = 0;
+    int lastField = -1;
     bool damaged = false;
 };
 
@@ -64,6 +69,10 @@ public:
     QByteArrayView headerLine();
     // The next line; false at the end of the file.
     bool next(BackupLine& line);
+    // The pieces of a record line that next() gave (pieces[0] the key), read where they stand
+    // when they are wanted, which costs less than keeping every line's; also sets what they say
+    // of the line (damaged, Corrupt without a key).
+    void readPieces(BackupLine& line, std::vector<BackupPiece>& pieces);
 
     // The file bears the marker: no raw line break inside a record.
     bool escapedBreaks() const { return m_escaped; }
@@ -99,7 +108,8 @@ private:
     bool isBreak(qsizetype at) const;
     uchar byte(qsizetype at) const { return uchar(m_file[at]); }
     void readRecord(BackupLine& line, qsizetype start);
-    void readMarked(BackupLine& line, qsizetype start);
+    void addPiece(BackupLine& line, const Piece& piece);
+    void readMarked(BackupLine& line, qsizetype start, qsizetype end); // `end` its line break
     void endLine(BackupLine& line, qsizetype start, qsizetype end);
     // Takes what a whole marker or check line says into m_checks; false for any other line.
     bool readSealed(QByteArrayView line);
@@ -111,6 +121,7 @@ private:
     bool m_escaped = false;
     std::array<TableChecks, 31> m_checks{};
     std::vector<QByteArrayView> m_sealed; // whole lines of table 0 read so far
+    std::vector<BackupPiece>* m_pieces = nullptr; // where readPieces() wants the pieces
 };
 
 } // namespace archive

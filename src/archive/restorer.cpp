@@ -16,8 +16,9 @@
 
 #include <algorithm>
 #include <array>
-#include <unordered_map>
 #include <bitset>
+#include <cstring>
+#include <utility>
 #include <vector>
 
 namespace archive {
@@ -45,17 +46,6 @@ int dateNumber(const QString& month, const QString& rest)
     const QString year = blank < 0 ? text : text.left(blank);
     const QString digits = year + twoDigits(month) + twoDigits(day);
     return digits.size() <= 9 ? core::ToIntOrZero(digits) : 0;
-}
-
-// The lines after the header, empty ones left out.
-std::vector<BackupLine> readLines(BackupParser& parser)
-{
-    std::vector<BackupLine> lines;
-    BackupLine line;
-    while (parser.next(line))
-        if (line.kind != BackupLine::Empty)
-            lines.push_back(std::move(line));
-    return lines;
 }
 
 // Which lines are the file's data sections (table 1..30). Table 0 (marker, checks) is none.
@@ -102,9 +92,67 @@ std::bitset<31> coveredTables(const std::vector<BackupLine>& lines, const std::v
             tables.set(std::size_t(t));
     return tables;
 }
+
+// The record lines a table's whole check lines still expect, by CRC-32, each taken once.
+class ExpectedLines
+{
+public:
+    explicit ExpectedLines(const TableChecks& checks)
+    {
+        for (const auto& [chunk, crcs] : checks.parts)
+            m_crcs.insert(m_crcs.end(), crcs.begin(), crcs.end());
+        m_taken.assign(m_crcs.size(), false);
+    }
+    // False when no line of that CRC-32 is expected, or all of them have come.
+    bool take(quint32 crc)
+    {
+        // The lines mostly come in the order the checks list them.
+        while (m_next < m_crcs.size() && m_taken[m_next])
+            ++m_next;
+        if (m_next < m_crcs.size() && m_crcs[m_next] == crc) {
+            m_taken[m_next++] = true;
+            return true;
+        }
+        if (m_sorted.empty()) {
+            m_sorted.reserve(m_crcs.size());
+            for (std::size_t i = 0; i < m_crcs.size(); ++i)
+                m_sorted.emplace_back(m_crcs[i], i);
+            std::sort(m_sorted.begin(), m_sorted.end());
+        }
+        const auto from = std::lower_bound(m_sorted.begin(), m_sorted.end(), std::pair(crc, std::size_t(0)));
+        for (auto it = from; it != m_sorted.end() && it->first == crc; ++it)
+            if (!m_taken[it->second]) {
+                m_taken[it->second] = true;
+                m_next = std::max(m_next, it->second + 1); // back in step after a lost line
+                return true;
+            }
+        return false;
+    }
+
+private:
+    std::vector<quint32> m_crcs; // in the order of the check lines
+    std::vector<bool> m_taken;
+    std::size_t m_next = 0;
+    std::vector<std::pair<quint32, std::size_t>> m_sorted; // CRC-32, index; made at the first line out of order
+};
 } // namespace
 
 Restorer::Restorer(core::DataMaster& data) : m_data(data) {}
+
+Restorer::Parsed Restorer::parse(QByteArray bytes)
+{
+    Parsed parsed;
+    parsed.done = true;
+    parsed.bytes = std::move(bytes);
+    BackupParser& parser = parsed.parser = BackupParser(parsed.bytes);
+    parsed.header = Windows1252::decode(parser.headerLine());
+    BackupLine line;
+    while (parser.next(line))
+        if (line.kind != BackupLine::Empty)
+            parsed.lines.push_back(line);
+    parsed.section = sectionLines(parsed.lines, parser.escapedBreaks());
+    return parsed;
+}
 
 int Restorer::headerDate(const QString& header)
 {
@@ -131,6 +179,22 @@ bool Restorer::readFile(QByteArray& bytes) const
     return true;
 }
 
+bool Restorer::unchanged(const QByteArray& bytes) const
+{
+    QFile file(platform::Drives::resolve(m_folder + readName));
+    if (!file.open(QIODevice::ReadOnly) || file.size() != bytes.size())
+        return false;
+    // Compared a block at a time: no second copy of the whole file.
+    std::vector<char> block(std::size_t(1) << 16);
+    for (qsizetype at = 0; at < bytes.size();) {
+        const qint64 n = file.read(block.data(), qint64(block.size()));
+        if (n <= 0 || n > bytes.size() - at || std::memcmp(block.data(), bytes.constData() + at, std::size_t(n)) != 0)
+            return false;
+        at += qsizetype(n);
+    }
+    return file.read(block.data(), 1) == 0;
+}
+
 void Restorer::label(const QString& text) const
 {
     if (onLabel)
@@ -143,14 +207,15 @@ bool Restorer::OpenRestoreFile()
     m_sectionNames.clear();
     m_tables.reset();
     m_lineCount = 0;
+    m_parsed = Parsed();
     QByteArray bytes;
     if (!platform::Files::exists(m_folder + readName) || !readFile(bytes)) {
         Dialogs::error(QStringLiteral("Marvolen Backup File Not Found on ") + m_folder);
         return false;
     }
     platform::BusyCursor busy;
-    BackupParser parser(bytes);
-    m_header = Windows1252::decode(parser.headerLine());
+    m_parsed = parse(std::move(bytes));
+    m_header = m_parsed.header;
     m_lineCount = 1;
 
     if (m_data.FindRecord(core::Parm, QStringLiteral("BackUpDate"))) {
@@ -160,18 +225,19 @@ bool Restorer::OpenRestoreFile()
                 Dialogs::Kind::Warning,
                 QStringLiteral("The date of the restore/refresh data is OLDER than the date of the last data backup.  "
                                "If you continue you risk losing your most current  data changes."),
-                Dialogs::No | Dialogs::Ok) != Dialogs::Ok)
+                Dialogs::No | Dialogs::Ok) != Dialogs::Ok) {
+            m_parsed = Parsed();
             return false;
+        }
     }
 
-    const std::vector<BackupLine> lines = readLines(parser);
-    const std::vector<bool> section = sectionLines(lines, parser.escapedBreaks());
+    const std::vector<BackupLine>& lines = m_parsed.lines;
     m_lineCount += int(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i)
-        if (section[i])
+        if (m_parsed.section[i])
             m_sectionNames.append(
                 Windows1252::decode(lines[i].raw.size() > 2 ? lines[i].raw.sliced(2) : QByteArrayView()));
-    m_tables = coveredTables(lines, section, parser.checks());
+    m_tables = coveredTables(lines, m_parsed.section, m_parsed.parser.checks());
     if (onProgress)
         onProgress(0, m_lineCount);
     return true;
@@ -198,17 +264,27 @@ void Restorer::integrityError(int table, int lineNumber, const QByteArrayView& r
 bool Restorer::RestoreFile(bool withProgress)
 {
     platform::BusyCursor busy;
+    // A clear before is stored with what this writes, or as it is when nothing is written.
+    const std::unique_ptr<core::DataMaster::Batch> cleared = std::move(m_cleared);
     int lineNumber = 0;
     m_corruptLines = 0;
     if (withProgress)
         label(QStringLiteral("Restore progress..."));
-    QByteArray bytes;
-    if (!platform::Files::exists(m_folder + readName) || !readFile(bytes)) {
+    // What OpenRestoreFile read serves while the file is unchanged; it is let go after this.
+    Parsed parsed = std::exchange(m_parsed, Parsed());
+    if (!platform::Files::exists(m_folder + readName)) {
         Dialogs::error(QStringLiteral("Restore/Share Drive/Folder not found!"));
         return false;
     }
-    BackupParser parser(bytes);
-    const QString header = Windows1252::decode(parser.headerLine());
+    if (!parsed.done || !unchanged(parsed.bytes)) {
+        QByteArray bytes;
+        if (!readFile(bytes)) {
+            Dialogs::error(QStringLiteral("Restore/Share Drive/Folder not found!"));
+            return false;
+        }
+        parsed = parse(std::move(bytes));
+    }
+    const QString& header = parsed.header;
     lineNumber = 1;
     const QString version = header.mid(header.indexOf(QLatin1Char('-')) + 1).left(6);
     if (version != core::Edition::version()) {
@@ -223,58 +299,45 @@ bool Restorer::RestoreFile(bool withProgress)
             return false;
     }
 
-    const bool marked = parser.escapedBreaks();
-    const std::array<TableChecks, 31>& checks = parser.checks();
-    const std::vector<BackupLine> lines = readLines(parser);
-    const std::vector<bool> section = sectionLines(lines, marked);
+    const bool marked = parsed.parser.escapedBreaks();
+    const std::array<TableChecks, 31>& checks = parsed.parser.checks();
+    const std::vector<BackupLine>& lines = parsed.lines;
+    const std::vector<bool>& section = parsed.section;
     const std::bitset<31> sections = coveredTables(lines, section, checks);
     // Record lines that a table's whole check lines still expect, each taken once: a line whose
     // CRC-32 is not among them is damaged, a stray copy or a fragment, and is not written.
-    std::array<std::unordered_map<quint32, int>, 31> expected;
-    for (int t = 1; t <= 30; ++t) {
-        expected[std::size_t(t)].reserve(std::size_t(std::max(0, checks[std::size_t(t)].total)));
-        for (const auto& [chunk, crcs] : checks[std::size_t(t)].parts)
-            for (const quint32 crc : crcs)
-                ++expected[std::size_t(t)][crc];
-    }
+    std::vector<ExpectedLines> expected;
+    expected.reserve(checks.size());
+    for (const TableChecks& c : checks)
+        expected.emplace_back(c);
 
-    std::vector<LineStatus> status(lines.size(), Skip);
     // "Delta" of each table, looked up once; -2 until then.
     std::array<int, 31> delta;
     delta.fill(-2);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const BackupLine& line = lines[i];
+    // What becomes of a line; of a record line after its pieces were read.
+    const auto statusOf = [&](std::size_t i, BackupLine& line, std::vector<BackupPiece>& pieces) {
         const int t = line.table;
         if (line.kind == BackupLine::Section) {
             // In a file of this version a blank-led line that begins no section (the lines of
             // table 0 aside) is damage.
-            if (marked && !section[i] && t != 0)
-                status[i] = Corrupt;
-            continue;
+            return marked && !section[i] && t != 0 ? Corrupt : Skip;
         }
+        parsed.parser.readPieces(line, pieces);
         // A table that did not open cannot take records, nor can one the file does not name.
         if (line.kind == BackupLine::Corrupt || !m_data.slot(t).table.isOpen() ||
-            ((marked || sections.any()) && !sections.test(std::size_t(t)))) {
-            status[i] = Corrupt;
-            continue;
-        }
-        if (marked && checks[std::size_t(t)].anyChecks()) {
-            const auto match = expected[std::size_t(t)].find(BackupParser::lineCrc(line.raw));
-            if (match == expected[std::size_t(t)].end() || match->second == 0 || line.damaged) {
-                status[i] = Corrupt;
-                continue;
-            }
-            --match->second;
-        }
+            ((marked || sections.any()) && !sections.test(std::size_t(t))))
+            return Corrupt;
+        if (marked && checks[std::size_t(t)].anyChecks() &&
+            (line.damaged || !expected[std::size_t(t)].take(BackupParser::lineCrc(line.raw))))
+            return Corrupt;
         if (delta[t] == -2)
             delta[t] = m_data.FieldIndex(t, QStringLiteral("Delta"));
-        bool fits = true;
-        for (std::size_t p = 1; fits && p < line.pieces.size(); ++p)
-            fits = line.pieces[p].field < delta[t];
-        status[i] = line.damaged ? Damaged : fits ? Whole : Refused;
-    }
+        const bool fits = line.pieceCount < 2 || line.lastField < delta[t];
+        return line.damaged ? Damaged : fits ? Whole : Refused;
+    };
 
     core::DataMaster::Batch batch(m_data);
+    std::vector<BackupPiece> pieces;
     std::vector<std::pair<int, QByteArrayView>> fields;
     std::vector<QByteArray> converted;
     // The bytes a piece is stored as: an ASCII piece as it stands in the file, any other one
@@ -289,13 +352,14 @@ bool Restorer::RestoreFile(bool withProgress)
     int previousTable = 0;
     const int maximum = std::max(m_lineCount, 1);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const BackupLine& line = lines[i];
+        BackupLine line = lines[i];
         lineNumber = int(i) + 2;
         if (withProgress && onProgress)
             onProgress(std::min(lineNumber, maximum), maximum);
-        if (status[i] == Skip)
+        const LineStatus status = statusOf(i, line, pieces);
+        if (status == Skip)
             continue;
-        if (status[i] == Corrupt) {
+        if (status == Corrupt) {
             ++m_corruptLines;
             continue;
         }
@@ -305,7 +369,7 @@ bool Restorer::RestoreFile(bool withProgress)
                 label(core::slotDescription(t));
             previousTable = t;
         }
-        if (status[i] != Whole) {
+        if (status != Whole) {
             // Nothing of the line has been written, so a record it would have updated keeps
             // what it held before: removing it would lose good data on a merging restore.
             ++refused[std::size_t(t)];
@@ -314,10 +378,10 @@ bool Restorer::RestoreFile(bool withProgress)
         }
         fields.clear();
         converted.clear();
-        converted.reserve(line.pieces.size()); // the views must not move
-        for (std::size_t p = 1; p < line.pieces.size(); ++p)
-            fields.emplace_back(line.pieces[p].field, stored(line.pieces[p]));
-        m_data.MergeStored(t, stored(line.pieces.front()), fields);
+        converted.reserve(pieces.size()); // the views must not move
+        for (std::size_t p = 1; p < pieces.size(); ++p)
+            fields.emplace_back(pieces[p].field, stored(pieces[p]));
+        m_data.MergeStored(t, stored(pieces[0]), fields);
         ++restored[std::size_t(t)];
     }
     batch.commit();
@@ -343,6 +407,10 @@ bool Restorer::RestoreFile(bool withProgress)
 void Restorer::ClearCoveredTables(bool count)
 {
     platform::BusyCursor busy;
+    // One transaction with the restore, like a bulk insert after its delete: the freed pages
+    // are not written between the two.
+    if (!m_cleared)
+        m_cleared = std::make_unique<core::DataMaster::Batch>(m_data);
     m_data.resetDeletionCounter();
     label(QStringLiteral("Clear file progress..."));
     auto cleared = [this](int t) {

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "archive/backupparser.h"
+#include "core/datamaster.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include <bitset>
 #include <functional>
-
-namespace core {
-class DataMaster;
-}
+#include <memory>
 
 namespace archive {
 
@@ -44,6 +44,20 @@ public:
     static int backUpDate(const QString& value);
 
 private:
+    // A backup file read into its lines once: OpenRestoreFile keeps it for RestoreFile, which
+    // uses it while the file holds the same bytes.
+    struct Parsed
+    {
+        bool done = false;
+        QByteArray bytes;
+        BackupParser parser{QByteArrayView()}; // on `bytes`, read to the end
+        QString header;
+        std::vector<BackupLine> lines; // the lines after the header, empty ones left out
+        std::vector<bool> section;     // which lines begin a data section
+    };
+    static Parsed parse(QByteArray bytes);
+    bool unchanged(const QByteArray& bytes) const; // the file holds these bytes
+
     bool readFile(QByteArray& bytes) const;
     void label(const QString& text) const;
     void integrityError(int table, int lineNumber, const QByteArrayView& raw);
@@ -55,6 +69,9 @@ private:
     std::bitset<31> m_tables;
     int m_lineCount = 0;
     int m_corruptLines = 0;
+    Parsed m_parsed;
+    // A clear's changes, stored with the restore that follows it (or when the restorer ends).
+    std::unique_ptr<core::DataMaster::Batch> m_cleared;
 };
 
 } // namespace archive

@@ -185,6 +185,16 @@ struct KeyedTable::Statements
     sqlite3_stmt* remove = nullptr;
     sqlite3_stmt* removeAll = nullptr;
     sqlite3_stmt* merge = nullptr;
+    // Merges that name their fields: one statement per set of fields met, as many as
+    // MergeShapes; the last one used is looked at first.
+    struct Shape
+    {
+        std::vector<int> fields;
+        sqlite3_stmt* stmt = nullptr;
+    };
+    std::vector<Shape> shapes;
+    std::size_t lastShape = 0;
+    static constexpr std::size_t MergeShapes = 32;
     std::vector<sqlite3_stmt*> update;
     // A lookup's statement left on its row: the current record, whose fields are read from it
     // one by one (a lookup that reads one field of a wide record pays for that one). Any other
@@ -199,6 +209,8 @@ struct KeyedTable::Statements
             sqlite3_finalize(s);
         for (sqlite3_stmt* s : update)
             sqlite3_finalize(s);
+        for (const Shape& s : shapes)
+            sqlite3_finalize(s.stmt);
     }
 };
 
@@ -497,10 +509,10 @@ QString KeyedTable::value(int field) const
         setCached(field, text);
         return text;
     }
+    if (m_unread && field > 0 && field < m_fields.size())
+        const_cast<KeyedTable*>(this)->readCurrent(); // filling the cache, not a change of the record
     if (field < 0 || std::size_t(field) >= m_spans.size())
         return QString();
-    if (m_unread && field > 0)
-        const_cast<KeyedTable*>(this)->readCurrent(); // filling the cache, not a change of the record
     const std::size_t f = std::size_t(field);
     if (f < m_cacheRound.size() && m_cacheRound[f] == m_round)
         return m_cache[f];
@@ -610,6 +622,45 @@ void KeyedTable::prepareMerge()
     }
 }
 
+sqlite3_stmt* KeyedTable::mergeShape(const std::vector<std::pair<int, QByteArrayView>>& fields)
+{
+    const auto same = [&fields](const std::vector<int>& shape) {
+        return shape.size() == fields.size() &&
+               std::equal(shape.begin(), shape.end(), fields.begin(), [](int f, const auto& p) { return f == p.first; });
+    };
+    std::vector<Statements::Shape>& shapes = m_st->shapes;
+    if (m_st->lastShape < shapes.size() && same(shapes[m_st->lastShape].fields))
+        return shapes[m_st->lastShape].stmt;
+    for (std::size_t i = 0; i < shapes.size(); ++i)
+        if (same(shapes[i].fields)) {
+            m_st->lastShape = i;
+            return shapes[i].stmt;
+        }
+    // Only fields in rising order, each once; anything else takes the statement of all fields.
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (fields[i].first < 1 || fields[i].first >= m_fields.size() || (i > 0 && fields[i].first <= fields[i - 1].first))
+            return nullptr;
+    if (shapes.size() >= Statements::MergeShapes)
+        return nullptr;
+    // The fields not named keep their values (empty in a new record).
+    const QString k = quoted(m_fields[0]);
+    QString columns = k, values = QStringLiteral("?1"), updates;
+    Statements::Shape shape;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const QString c = quoted(m_fields[fields[i].first]);
+        columns += QStringLiteral(", ") + c;
+        values += QStringLiteral(", ?") + QString::number(i + 2);
+        updates += (i ? QStringLiteral(", ") : QString()) + c + QStringLiteral(" = excluded.") + c;
+        shape.fields.push_back(fields[i].first);
+    }
+    QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) ON CONFLICT(%4) DO ").arg(quoted(m_sqlName), columns, values, k);
+    sql += updates.isEmpty() ? QStringLiteral("NOTHING") : QStringLiteral("UPDATE SET ") + updates;
+    shape.stmt = prepare(sql);
+    shapes.push_back(std::move(shape));
+    m_st->lastShape = shapes.size() - 1;
+    return shapes.back().stmt;
+}
+
 void KeyedTable::mergeRecord(const QString& key, const std::vector<std::pair<int, QString>>& fields)
 {
     require();
@@ -630,24 +681,54 @@ void KeyedTable::mergeStored(QByteArrayView key, const std::vector<std::pair<int
 {
     require();
     settle(*m_st, m_row, m_spans);
-    prepareMerge();
-    {
-        Reset reset{m_st->merge};
+    if (sqlite3_stmt* const stmt = mergeShape(fields)) {
+        // Binding only the fields given costs less than a statement of every field of a wide
+        // table. Each use binds all its parameters, so none needs clearing.
+        sqlite3_bind_text(stmt, 1, key.data() ? key.data() : "", int(key.size()), SQLITE_STATIC);
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            const QByteArrayView text = fields[i].second;
+            sqlite3_bind_text(stmt, int(i) + 2, text.data() ? text.data() : "", int(text.size()), SQLITE_STATIC);
+        }
+        const int rc = sqlite3_step(stmt);
+        sqlite3_reset(stmt);
+        if (rc != SQLITE_DONE)
+            fail(QStringLiteral("Table write error"));
+    } else {
+        prepareMerge();
+        // Only the parameters bound here go back to NULL after the step, not every one of a wide
+        // table, record after record.
+        struct Unbind
+        {
+            sqlite3_stmt* stmt;
+            const std::vector<std::pair<int, QByteArrayView>>& fields;
+            std::size_t bound = 0;
+            ~Unbind()
+            {
+                sqlite3_reset(stmt);
+                sqlite3_bind_null(stmt, 1);
+                for (std::size_t i = 0; i < bound; ++i)
+                    sqlite3_bind_null(stmt, fields[i].first + 1);
+            }
+        } unbind{m_st->merge, fields};
         // The bytes outlive the step, so SQLite need not copy them.
         sqlite3_bind_text(m_st->merge, 1, key.data() ? key.data() : "", int(key.size()), SQLITE_STATIC);
         for (const auto& [field, text] : fields) {
             if (field < 1 || field >= m_fields.size())
                 throw StorageError(QStringLiteral("Field index %1 out of range [%2].").arg(field).arg(m_path));
             sqlite3_bind_text(m_st->merge, field + 1, text.data() ? text.data() : "", int(text.size()), SQLITE_STATIC);
+            ++unbind.bound;
         }
         if (sqlite3_step(m_st->merge) != SQLITE_DONE)
             fail(QStringLiteral("Table write error"));
     }
-    // The record becomes current; its fields are read from the file only if one is asked for.
-    setBlank();
+    // The record becomes current with only its key: its fields are read from the file if one
+    // is asked for.
     m_blank = false;
     m_unread = true;
-    setCached(0, decodeText(reinterpret_cast<const unsigned char*>(key.data()), key.size()));
+    ++m_round;
+    m_row.resize(0);
+    m_row.append(key.data(), key.size());
+    m_spans.assign(1, {0, int(key.size())});
 }
 
 void KeyedTable::readCurrent()

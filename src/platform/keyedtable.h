@@ -107,6 +107,7 @@ private:
     sqlite3_stmt* prepare(const QString& sql);
     bool loadFrom(sqlite3_stmt* stmt);
     void prepareMerge();
+    sqlite3_stmt* mergeShape(const std::vector<std::pair<int, QByteArrayView>>& fields); // null: use `merge`
     void setBlank();
     [[noreturn]] void fail(const QString& what) const;
 

@@ -13,6 +13,9 @@ private slots:
     void corruptLines_data();
     void corruptLines();
     void clearCoversOnlyListedTables();
+    void fileChangedAfterOpening_data();
+    void fileChangedAfterOpening();
+    void clearIsStoredWithoutRestore();
     void mergeKeepsAbsentFields();
     void integrityError_data();
     void integrityError();
@@ -147,6 +150,70 @@ void TestArchiveRestore::clearCoversOnlyListedTables()
     QCOMPARE(f.records(core::Team).size(), std::size_t(1));
     QVERIFY(f.data().FindRecord(core::Team, QStringLiteral("T03")));
     QCOMPARE(f.field(core::Parm, QStringLiteral("Extra"), 2), QStringLiteral("new"));
+}
+
+// The restore uses what opening the file read only while the file holds the same bytes.
+void TestArchiveRestore::fileChangedAfterOpening_data()
+{
+    QTest::addColumn<QByteArray>("after"); // the file's body when the restore runs; empty: removed
+    QTest::addColumn<QStringList>("teams");
+    const QByteArray t01 = chars(9, "#T01") + "\r\n", t02 = chars(9, "#T02") + "\r\n";
+    QTest::newRow("unchanged") << QByteArray(" )JC Teams\r\n" + t01 + t02) << QStringList{"T01", "T02"};
+    QTest::newRow("a byte changed") << QByteArray(" )JC Teams\r\n" + t01 + chars(9, "#T03") + "\r\n")
+                                    << QStringList{"T01", "T03"};
+    QTest::newRow("a line added") << QByteArray(" )JC Teams\r\n" + t01 + t02 + chars(9, "#T04") + "\r\n")
+                                  << QStringList{"T01", "T02", "T04"};
+    QTest::newRow("cut short") << QByteArray(" )JC Teams\r\n" + t01) << QStringList{"T01"};
+    // Nothing to restore: the clear stays as it was made.
+    QTest::newRow("removed") << QByteArray() << QStringList{};
+}
+
+void TestArchiveRestore::fileChangedAfterOpening()
+{
+    QFETCH(QByteArray, after);
+    QFETCH(QStringList, teams);
+    Fixture f;
+    f.add(core::Team, QStringLiteral("T09"));
+    f.writeBackup(" )JC Teams\r\n" + chars(9, "#T01") + "\r\n" + chars(9, "#T02") + "\r\n");
+    Restorer r = f.restorer();
+    QVERIFY(r.OpenRestoreFile());
+    if (after.isEmpty())
+        QVERIFY(QFile::remove(f.env.host(QStringLiteral("C:\\mvBack.Txt"))));
+    else
+        f.writeBackup(after);
+    r.ClearCoveredTables(false);
+    QCOMPARE(r.RestoreFile(true), !after.isEmpty());
+    QCOMPARE(f.env.dialogs.texts(), after.isEmpty() ? QStringList{QStringLiteral("Restore/Share Drive/Folder not found!")}
+                                                    : QStringList());
+    QStringList keys;
+    for (const auto& [key, values] : f.records(core::Team))
+        keys << key;
+    QCOMPARE(keys, teams);
+}
+
+// A clear is stored with the restore after it; when no restore writes (the restorer ends first,
+// or the version warning is answered No), it is stored as it was made.
+void TestArchiveRestore::clearIsStoredWithoutRestore()
+{
+    for (const bool refused : {false, true}) {
+        Fixture f;
+        f.add(core::Team, QStringLiteral("T09"));
+        f.writeBackup(" )JC Teams\r\n" + chars(9, "#T01") + "\r\n",
+                      "Nebraska-08-082- Marvolen Data Backup as of 12/10/2026  9:30:15 AM");
+        {
+            Restorer r = f.restorer();
+            QVERIFY(r.OpenRestoreFile());
+            r.ClearCoveredTables(false);
+            if (refused) {
+                f.env.dialogs.answer(Dialogs::No);
+                QVERIFY(!r.RestoreFile(true));
+            }
+        }
+        // Read back from the file.
+        QVERIFY(f.data().CloseTable(core::Team));
+        QVERIFY(f.data().OpenTableFile(core::Team, f.paths.stateFolder() + core::slotFileName(core::Team)));
+        QCOMPARE(f.data().RecordCount(core::Team), 0);
+    }
 }
 
 void TestArchiveRestore::mergeKeepsAbsentFields()

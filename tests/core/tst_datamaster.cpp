@@ -128,6 +128,47 @@ private slots:
         QCOMPARE(dm->ReadField(T, 2), QStringLiteral("3"));
     }
 
+    // Merges of every set of fields a record can be given (more sets than the table keeps a
+    // statement for; fields out of order or twice, the last one counting) against a model: a
+    // merge writes what it is given and keeps the rest, and its record reads back whole.
+    void mergeAnySetOfFields()
+    {
+        const QString path = env->root() + QStringLiteral("/wide.db");
+        QStringList names{QStringLiteral("Key")};
+        for (int i = 1; i <= 9; ++i)
+            names << QStringLiteral("F%1").arg(i);
+        platform::KeyedTable::createFile(path, QStringLiteral("Team"), names);
+        dm->OpenTableFile(T, path);
+        QRandomGenerator random(29);
+        std::map<QString, QStringList> model;
+        DataMaster::Batch batch(*dm);
+        for (int round = 0; round < 600; ++round) {
+            const QString key = QStringLiteral("K%1").arg(random.bounded(40));
+            std::vector<std::pair<int, QString>> fields;
+            for (int f = 1; f <= 9; ++f)
+                if (random.bounded(2))
+                    fields.emplace_back(f, QStringLiteral("r%1f%2").arg(round).arg(f));
+            if (fields.size() > 1 && random.bounded(8) == 0)
+                std::swap(fields.front(), fields.back());
+            if (!fields.empty() && random.bounded(8) == 0)
+                fields.emplace_back(fields.front().first, QStringLiteral("again%1").arg(round));
+            QStringList& values = model.try_emplace(key, QStringList(10)).first->second;
+            values[0] = key;
+            for (const auto& [f, text] : fields)
+                values[f] = text;
+            dm->MergeRecord(T, key, fields);
+            const int f = int(random.bounded(10));
+            QCOMPARE(dm->ReadField(T, f), values[f]);
+        }
+        batch.commit();
+        QCOMPARE(dm->RecordCount(T), int(model.size()));
+        for (const auto& [key, values] : model) {
+            QVERIFY(dm->FindRecord(T, key));
+            for (int f = 0; f < 10; ++f)
+                QCOMPARE(dm->ReadField(T, f), values[f]);
+        }
+    }
+
     // A lookup's record is read field by field from its statement: whatever runs next on the
     // table, the record reads as it is stored, and writes reach the file.
     void lookupRecordStaysWholeAcrossOtherWork()
