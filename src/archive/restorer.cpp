@@ -264,8 +264,15 @@ void Restorer::integrityError(int table, int lineNumber, const QByteArrayView& r
 bool Restorer::RestoreFile(bool withProgress)
 {
     platform::BusyCursor busy;
-    // A clear before is stored with what this writes, or as it is when nothing is written.
+    // A clear before is stored with what this writes. A restore refused before writing, or
+    // stopped by a storage error, drops it: the tables keep the data they held, and the next save
+    // does not write them empty.
     const std::unique_ptr<core::DataMaster::Batch> cleared = std::move(m_cleared);
+    const auto refuse = [&cleared] {
+        if (cleared)
+            cleared->rollback();
+        return false;
+    };
     int lineNumber = 0;
     m_corruptLines = 0;
     if (withProgress)
@@ -274,13 +281,13 @@ bool Restorer::RestoreFile(bool withProgress)
     Parsed parsed = std::exchange(m_parsed, Parsed());
     if (!platform::Files::exists(m_folder + readName)) {
         Dialogs::error(QStringLiteral("Restore/Share Drive/Folder not found!"));
-        return false;
+        return refuse();
     }
     if (!parsed.done || !unchanged(parsed.bytes)) {
         QByteArray bytes;
         if (!readFile(bytes)) {
             Dialogs::error(QStringLiteral("Restore/Share Drive/Folder not found!"));
-            return false;
+            return refuse();
         }
         parsed = parse(std::move(bytes));
     }
@@ -296,7 +303,7 @@ bool Restorer::RestoreFile(bool withProgress)
                                "Select [No] and then contact your state Marvolen program supporter for further "
                                "information.\r\rCAUTION! - Do you wish to continue the restore/refresh process?"),
                 Dialogs::No | Dialogs::Ok) != Dialogs::Ok)
-            return false;
+            return refuse();
     }
 
     const bool marked = parsed.parser.escapedBreaks();
@@ -350,41 +357,47 @@ bool Restorer::RestoreFile(bool withProgress)
     };
     std::array<int, 31> restored{}, refused{};
     int previousTable = 0;
-    const int maximum = std::max(m_lineCount, 1);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        BackupLine line = lines[i];
-        lineNumber = int(i) + 2;
-        if (withProgress && onProgress)
-            onProgress(std::min(lineNumber, maximum), maximum);
-        const LineStatus status = statusOf(i, line, pieces);
-        if (status == Skip)
-            continue;
-        if (status == Corrupt) {
-            ++m_corruptLines;
-            continue;
+    try {
+        const int maximum = std::max(m_lineCount, 1);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            BackupLine line = lines[i];
+            lineNumber = int(i) + 2;
+            if (withProgress && onProgress)
+                onProgress(std::min(lineNumber, maximum), maximum);
+            const LineStatus status = statusOf(i, line, pieces);
+            if (status == Skip)
+                continue;
+            if (status == Corrupt) {
+                ++m_corruptLines;
+                continue;
+            }
+            const int t = line.table;
+            if (t != previousTable) {
+                if (withProgress)
+                    label(core::slotDescription(t));
+                previousTable = t;
+            }
+            if (status != Whole) {
+                // Nothing of the line has been written, so a record it would have updated keeps
+                // what it held before: removing it would lose good data on a merging restore.
+                ++refused[std::size_t(t)];
+                integrityError(t, lineNumber, line.raw);
+                continue;
+            }
+            fields.clear();
+            converted.clear();
+            converted.reserve(pieces.size()); // the views must not move
+            for (std::size_t p = 1; p < pieces.size(); ++p)
+                fields.emplace_back(pieces[p].field, stored(pieces[p]));
+            m_data.MergeStored(t, stored(pieces[0]), fields);
+            ++restored[std::size_t(t)];
         }
-        const int t = line.table;
-        if (t != previousTable) {
-            if (withProgress)
-                label(core::slotDescription(t));
-            previousTable = t;
-        }
-        if (status != Whole) {
-            // Nothing of the line has been written, so a record it would have updated keeps
-            // what it held before: removing it would lose good data on a merging restore.
-            ++refused[std::size_t(t)];
-            integrityError(t, lineNumber, line.raw);
-            continue;
-        }
-        fields.clear();
-        converted.clear();
-        converted.reserve(pieces.size()); // the views must not move
-        for (std::size_t p = 1; p < pieces.size(); ++p)
-            fields.emplace_back(pieces[p].field, stored(pieces[p]));
-        m_data.MergeStored(t, stored(pieces[0]), fields);
-        ++restored[std::size_t(t)];
+        batch.commit();
+    } catch (const platform::StorageError&) {
+        // Half a restore (after a clear, half the data) is worse than none.
+        batch.rollback();
+        throw;
     }
-    batch.commit();
 
     // Records the file held but lost (damaged lines, a file cut short) are counted from what its
     // marker and check lines say each table held; records the integrity warning named are not

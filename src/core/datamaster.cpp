@@ -135,13 +135,23 @@ DataMaster::Batch::Batch(DataMaster& data) : m_data(data)
 
 void DataMaster::Batch::commit()
 {
+    finish(&platform::KeyedTable::commitBatch);
+}
+
+void DataMaster::Batch::rollback()
+{
+    finish(&platform::KeyedTable::rollbackBatch);
+}
+
+void DataMaster::Batch::finish(void (platform::KeyedTable::*end)())
+{
     m_open = false;
     std::optional<platform::StorageError> failure;
     for (TableSlot& s : m_data.m_slots) {
         if (!s.table.isOpen())
             continue;
         try {
-            s.table.commitBatch();
+            (s.table.*end)();
         } catch (const platform::StorageError& error) {
             if (!failure)
                 failure = error;

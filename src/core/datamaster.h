@@ -75,8 +75,11 @@ public:
         Batch& operator=(const Batch&) = delete;
         // Stores the changes now; throws the storage error of a table that could not store them.
         void commit();
+        // Drops the changes made since the batch began, in every table.
+        void rollback();
 
     private:
+        void finish(void (platform::KeyedTable::*end)());
         DataMaster& m_data;
         bool m_open = true;
     };

@@ -815,4 +815,15 @@ void KeyedTable::commitBatch()
         fail(QStringLiteral("Table write error"));
 }
 
+void KeyedTable::rollbackBatch()
+{
+    if (!m_batch)
+        return;
+    settle(*m_st, m_row, m_spans);
+    m_batch = false;
+    setBlank();
+    if (sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr) != SQLITE_OK)
+        fail(QStringLiteral("Table write error"));
+}
+
 } // namespace platform

@@ -99,6 +99,8 @@ public:
     // the table as it was before the batch.
     void beginBatch();
     void commitBatch();
+    // Drops the batch's changes: the table is as it was at beginBatch, with no current record.
+    void rollbackBatch();
     bool inBatch() const { return m_batch; }
 
 private:

@@ -15,7 +15,7 @@ private slots:
     void clearCoversOnlyListedTables();
     void fileChangedAfterOpening_data();
     void fileChangedAfterOpening();
-    void clearIsStoredWithoutRestore();
+    void refusedRestoreKeepsClearedData();
     void mergeKeepsAbsentFields();
     void integrityError_data();
     void integrityError();
@@ -164,8 +164,8 @@ void TestArchiveRestore::fileChangedAfterOpening_data()
     QTest::newRow("a line added") << QByteArray(" )JC Teams\r\n" + t01 + t02 + chars(9, "#T04") + "\r\n")
                                   << QStringList{"T01", "T02", "T04"};
     QTest::newRow("cut short") << QByteArray(" )JC Teams\r\n" + t01) << QStringList{"T01"};
-    // Nothing to restore: the clear stays as it was made.
-    QTest::newRow("removed") << QByteArray() << QStringList{};
+    // Nothing to restore: the clear is dropped, the table keeps what it held.
+    QTest::newRow("removed") << QByteArray() << QStringList{"T09"};
 }
 
 void TestArchiveRestore::fileChangedAfterOpening()
@@ -191,11 +191,13 @@ void TestArchiveRestore::fileChangedAfterOpening()
     QCOMPARE(keys, teams);
 }
 
-// A clear is stored with the restore after it; when no restore writes (the restorer ends first,
-// or the version warning is answered No), it is stored as it was made.
-void TestArchiveRestore::clearIsStoredWithoutRestore()
+// A clear is stored with the restore after it, or alone when no restore follows; a restore
+// refused at the version warning drops it (the file gone: fileChangedAfterOpening).
+void TestArchiveRestore::refusedRestoreKeepsClearedData()
 {
-    for (const bool refused : {false, true}) {
+    // What follows "Clear and Restore"'s clear, and the records the table file then holds.
+    enum Then { NoRestore, VersionRefused, Restored };
+    for (const auto& [then, kept] : {std::pair{NoRestore, 0}, std::pair{VersionRefused, 1}, std::pair{Restored, 1}}) {
         Fixture f;
         f.add(core::Team, QStringLiteral("T09"));
         f.writeBackup(" )JC Teams\r\n" + chars(9, "#T01") + "\r\n",
@@ -204,15 +206,18 @@ void TestArchiveRestore::clearIsStoredWithoutRestore()
             Restorer r = f.restorer();
             QVERIFY(r.OpenRestoreFile());
             r.ClearCoveredTables(false);
-            if (refused) {
-                f.env.dialogs.answer(Dialogs::No);
-                QVERIFY(!r.RestoreFile(true));
+            QCOMPARE(f.data().RecordCount(core::Team), 0);
+            if (then != NoRestore) {
+                f.env.dialogs.answer(then == VersionRefused ? Dialogs::No : Dialogs::Ok);
+                QCOMPARE(r.RestoreFile(true), then == Restored);
             }
         }
         // Read back from the file.
         QVERIFY(f.data().CloseTable(core::Team));
         QVERIFY(f.data().OpenTableFile(core::Team, f.paths.stateFolder() + core::slotFileName(core::Team)));
-        QCOMPARE(f.data().RecordCount(core::Team), 0);
+        QCOMPARE(f.data().RecordCount(core::Team), kept);
+        if (kept)
+            QVERIFY(f.data().FindRecord(core::Team, then == Restored ? QStringLiteral("T01") : QStringLiteral("T09")));
     }
 }
 

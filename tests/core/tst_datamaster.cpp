@@ -128,6 +128,31 @@ private slots:
         QCOMPARE(dm->ReadField(T, 2), QStringLiteral("3"));
     }
 
+    // A batch rolled back leaves the table as it was when the batch began (a clear and the
+    // merges after it), with no current record, and later work is stored as usual.
+    void batchRolledBack()
+    {
+        openWith({QStringLiteral("K1"), QStringLiteral("K2")});
+        {
+            DataMaster::Batch batch(*dm);
+            dm->DeleteAllRecords(T, false);
+            dm->MergeRecord(T, QStringLiteral("K3"), {{1, QStringLiteral("new")}});
+            QCOMPARE(dm->RecordCount(T), 1);
+            batch.rollback();
+        }
+        QCOMPARE(dm->CurrentKey(T), QString());
+        QCOMPARE(dm->RecordCount(T), 2);
+        QVERIFY(!dm->FindRecord(T, QStringLiteral("K3")));
+        QVERIFY(dm->FindRecord(T, QStringLiteral("K2")));
+        QCOMPARE(dm->ReadField(T, 1), QStringLiteral("vK2"));
+        dm->WriteField(T, 1, QStringLiteral("after"));
+        dm->CloseTable(T);
+        dm->OpenTableFile(T, env->root() + QStringLiteral("/t.db"));
+        QCOMPARE(dm->RecordCount(T), 2);
+        QVERIFY(dm->FindRecord(T, QStringLiteral("K2")));
+        QCOMPARE(dm->ReadField(T, 1), QStringLiteral("after"));
+    }
+
     // Merges of every set of fields a record can be given (more sets than the table keeps a
     // statement for; fields out of order or twice, the last one counting) against a model: a
     // merge writes what it is given and keeps the rest, and its record reads back whole.
