@@ -64,6 +64,9 @@ cardscans::Tally readOne(CardKind kind, int dpi, int questions, const std::vecto
                               .arg(one.cardsUnread ? QStringLiteral("unread") : fields.filter(QStringLiteral("?")).join(QLatin1Char(' ')));
         tally.add(one);
     }
+    // CARDS_DUMP=dir keeps the scans that were not read whole, to look at.
+    if (!tally.faults.isEmpty() && qEnvironmentVariableIsSet("CARDS_DUMP"))
+        scan.save(QStringLiteral("%1/%2-%3dpi-%4.png").arg(qEnvironmentVariable("CARDS_DUMP"), truths.front().key).arg(dpi).arg(qHash(scan.constBits()[scan.sizeInBytes() / 2] + d.degrees)));
     return tally;
 }
 
@@ -74,8 +77,10 @@ void BM_Accuracy(benchmark::State& state)
                                           : std::vector<Pen>{Pen::Clean};
     cardscans::Tally tally;
     QRandomGenerator random(damaged ? 2 : 1);
+    // The clean set is large enough for a rate of cards read whole near 99.5 % to mean something.
+    const int rounds = damaged ? 8 : 18;
     for (auto _ : state)
-        for (int round = 0; round < 8; ++round)
+        for (int round = 0; round < rounds; ++round)
             for (CardKind kind : {CardKind::Questions, CardKind::Compact, CardKind::Arn})
                 for (int dpi : {200, 300})
                     tally.add(readOne(kind, dpi, round % 2 ? 12 : 20, pens, random));
