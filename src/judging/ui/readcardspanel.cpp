@@ -208,8 +208,10 @@ void ReadCardsPanel::scannersListed(const std::vector<ScannerDevice>& devices)
     m_scanners->setVisible(devices.size() > 1);
     m_scan->setEnabled(!devices.empty() && !reading());
     m_scan->setToolTip(devices.empty() ? QString() : QStringLiteral("Scans the cards in the scanner's feeder at 300 dpi in grey"));
-    if (devices.empty() && !reading())
-        m_status->setText(noScannerMessage());
+    if (!reading() && m_cards.empty())
+        m_status->setText(devices.empty() ? noScannerMessage()
+                                          : QStringLiteral("Put the cards in the scanner's feeder and press Scan..., or choose files "
+                                                           "scanned before (PDF, TIFF, PNG or JPEG)."));
 }
 
 QString ReadCardsPanel::noScannerMessage()
