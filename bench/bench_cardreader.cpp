@@ -15,6 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 using namespace judging;
 using cardscans::Pen;
 
@@ -132,6 +134,13 @@ void BM_Read500Cards(benchmark::State& state)
         cut = {QStringLiteral("B"), QStringLiteral("a"), QStringLiteral("05"), {}, {}};
     int read = 0, steps = 0;
     long total = 0;
+    // The reading runs on every core: the process's processor time counts them all.
+    const auto processSeconds = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    };
+    const double before = processSeconds();
     for (auto _ : state) {
         QStringList errors;
         const auto cards = ReadCardFiles(files, errors, [&](int, int) { return ++steps, true; });
@@ -147,6 +156,7 @@ void BM_Read500Cards(benchmark::State& state)
     benchmark::DoNotOptimize(total);
     state.counters["cards"] = read;
     state.counters["progress_steps"] = steps;
+    state.counters["process_cpu_s"] = processSeconds() - before;
 }
 BENCHMARK(BM_Read500Cards)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
