@@ -212,6 +212,18 @@ bool measureBars(const QImage& grey, const Levels& levels, Symbol& symbol)
     };
     int lo = 0, hi = 0;
     extent(c0, a0, lo, hi);
+    // zbar may place a soft symbol by one point at its end, just off the bars: the nearest line
+    // that crosses them, within a third of an inch.
+    const int reach = int(grey.width() / 8.5 / 3);
+    for (int d = 1; d <= reach && hi - lo < 10 * gap; ++d)
+        for (int c : {c0 - d, c0 + d}) {
+            int l = 0, h = 0;
+            extent(c, a0, l, h);
+            if (h - l >= 10 * gap) {
+                lo = l, hi = h, c0 = c;
+                break;
+            }
+        }
     if (hi - lo < 10 * gap)
         return false;
     a0 = (lo + hi) / 2;
