@@ -15,6 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 using namespace judging;
 using cardscans::Pen;
 
@@ -64,6 +66,9 @@ cardscans::Tally readOne(CardKind kind, int dpi, int questions, const std::vecto
                               .arg(one.cardsUnread ? QStringLiteral("unread") : fields.filter(QStringLiteral("?")).join(QLatin1Char(' ')));
         tally.add(one);
     }
+    // CARDS_DUMP=dir keeps the scans that were not read whole, to look at.
+    if (!tally.faults.isEmpty() && qEnvironmentVariableIsSet("CARDS_DUMP"))
+        scan.save(QStringLiteral("%1/%2-%3dpi-%4.png").arg(qEnvironmentVariable("CARDS_DUMP"), truths.front().key).arg(dpi).arg(qHash(scan.constBits()[scan.sizeInBytes() / 2] + d.degrees)));
     return tally;
 }
 
@@ -74,8 +79,10 @@ void BM_Accuracy(benchmark::State& state)
                                           : std::vector<Pen>{Pen::Clean};
     cardscans::Tally tally;
     QRandomGenerator random(damaged ? 2 : 1);
+    // The clean set is large enough for a rate of cards read whole near 99.5 % to mean something.
+    const int rounds = damaged ? 8 : 18;
     for (auto _ : state)
-        for (int round = 0; round < 8; ++round)
+        for (int round = 0; round < rounds; ++round)
             for (CardKind kind : {CardKind::Questions, CardKind::Compact, CardKind::Arn})
                 for (int dpi : {200, 300})
                     tally.add(readOne(kind, dpi, round % 2 ? 12 : 20, pens, random));
@@ -127,6 +134,13 @@ void BM_Read500Cards(benchmark::State& state)
         cut = {QStringLiteral("B"), QStringLiteral("a"), QStringLiteral("05"), {}, {}};
     int read = 0, steps = 0;
     long total = 0;
+    // The reading runs on every core: the process's processor time counts them all.
+    const auto processSeconds = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    };
+    const double before = processSeconds();
     for (auto _ : state) {
         QStringList errors;
         const auto cards = ReadCardFiles(files, errors, [&](int, int) { return ++steps, true; });
@@ -142,6 +156,7 @@ void BM_Read500Cards(benchmark::State& state)
     benchmark::DoNotOptimize(total);
     state.counters["cards"] = read;
     state.counters["progress_steps"] = steps;
+    state.counters["process_cpu_s"] = processSeconds() - before;
 }
 BENCHMARK(BM_Read500Cards)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 

@@ -1,5 +1,6 @@
 #include "judging/cardreader.h"
 
+#include "judging/identifiers.h"
 #include "judging/questions.h"
 #include "judging/scorecards.h"
 #include "output/barcode.h"
@@ -23,6 +24,7 @@
 #include <future>
 #include <thread>
 #include <map>
+#include <optional>
 
 namespace judging {
 
@@ -45,6 +47,8 @@ constexpr float EmptyLevel = 0.08f;
 // Paper this much greyer than its neighbours' under a bubble, with some darkness over the
 // blank, is an erasure or a smudge.
 constexpr float ErasedLevel = 0.08f;
+// How many times its like's typical stray a bubble's paper must be greyer by to be an erasure.
+constexpr float StrayFactor = 4.0f;
 // How far the blanks of a card may read darker than the drawn blank.
 constexpr float BlankDrift = 0.12f;
 // A registration square is nearly solid ink.
@@ -90,6 +94,42 @@ Levels pageLevels(const QImage& grey)
     return levels;
 }
 
+// A soft scan blurs the narrowest bars and spaces of a bar code into grey, and noise breaks
+// their edges. Averaged along the bars (`upright`: bars standing up) and sharpened across
+// them, the edges come back for the decoder.
+QImage sharpened(const QImage& grey, bool upright)
+{
+    const int w = grey.width(), h = grey.height();
+    // Two pixels each way along, one across: the bars stay put under a turn of 3 degrees.
+    const int along = 2, across = 1;
+    // The mean along the bars.
+    std::vector<int> smooth(std::size_t(w) * std::size_t(h));
+    const auto at = [&](int x, int y) -> int& { return smooth[std::size_t(y) * std::size_t(w) + std::size_t(x)]; };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            int sum = 0, n = 0;
+            for (int d = -along; d <= along; ++d) {
+                const int xx = upright ? x : std::clamp(x + d, 0, w - 1), yy = upright ? std::clamp(y + d, 0, h - 1) : y;
+                sum += grey.constScanLine(yy)[xx], ++n;
+            }
+            at(x, y) = sum * 16 / n;
+        }
+    QImage out(grey.size(), QImage::Format_Grayscale8);
+    for (int y = 0; y < h; ++y) {
+        uchar* o = out.scanLine(y);
+        for (int x = 0; x < w; ++x) {
+            int sum = 0, n = 0;
+            for (int d = -across; d <= across; ++d) {
+                const int xx = upright ? std::clamp(x + d, 0, w - 1) : x, yy = upright ? y : std::clamp(y + d, 0, h - 1);
+                sum += at(xx, yy), ++n;
+            }
+            const int v = at(x, y);
+            o[x] = uchar(std::clamp((2 * v - sum / n) / 16, 0, 255));
+        }
+    }
+    return out;
+}
+
 struct Symbol
 {
     QString data;
@@ -97,8 +137,19 @@ struct Symbol
     int orientation = 0; // quarter turns clockwise of the reading direction
 };
 
-std::vector<Symbol> findBarcodes(const QImage& grey, int rows, int columns)
+// Code 128 symbols in an area of the page (all of it when null), scanned every `rows` rows and
+// `columns` columns (0: not that way); the area is first enlarged `zoom` times, and sharpened
+// for bars standing up (`sharpen` 1) or lying (2). Boxes are in the page's pixels.
+std::vector<Symbol> findBarcodes(const QImage& page, int rows, int columns, QRect area = {}, int zoom = 1, int sharpen = 0)
 {
+    area = area.isNull() ? page.rect() : area.intersected(page.rect());
+    if (area.width() < 8 || area.height() < 8)
+        return {};
+    QImage grey = area == page.rect() ? page : page.copy(area);
+    if (zoom > 1)
+        grey = grey.scaled(grey.size() * zoom, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (sharpen)
+        grey = sharpened(grey, sharpen == 1);
     std::vector<Symbol> found;
     zbar_image_scanner_t* scanner = zbar_image_scanner_create();
     zbar_image_scanner_set_config(scanner, ZBAR_NONE, ZBAR_CFG_ENABLE, 0);
@@ -123,7 +174,8 @@ std::vector<Symbol> findBarcodes(const QImage& grey, int rows, int columns)
                 const double x = zbar_symbol_get_loc_x(s, i), y = zbar_symbol_get_loc_y(s, i);
                 x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
             }
-            symbol.box = QRectF(QPointF(x0, y0), QPointF(x1, y1));
+            symbol.box = QRectF(QPointF(x0 / zoom + area.left(), y0 / zoom + area.top()),
+                                QPointF(x1 / zoom + area.left(), y1 / zoom + area.top()));
             symbol.orientation = std::max(0, int(zbar_symbol_get_orientation(s)));
             found.push_back(symbol);
         }
@@ -160,6 +212,18 @@ bool measureBars(const QImage& grey, const Levels& levels, Symbol& symbol)
     };
     int lo = 0, hi = 0;
     extent(c0, a0, lo, hi);
+    // zbar may place a soft symbol by one point at its end, just off the bars: the nearest line
+    // that crosses them, within a third of an inch.
+    const int reach = int(grey.width() / 8.5 / 3);
+    for (int d = 1; d <= reach && hi - lo < 10 * gap; ++d)
+        for (int c : {c0 - d, c0 + d}) {
+            int l = 0, h = 0;
+            extent(c, a0, l, h);
+            if (h - l >= 10 * gap) {
+                lo = l, hi = h, c0 = c;
+                break;
+            }
+        }
     if (hi - lo < 10 * gap)
         return false;
     a0 = (lo + hi) / 2;
@@ -219,15 +283,24 @@ bool findSquare(const QImage& grey, const Levels& levels, QPointF at, double rad
             sum(x + 1, y + 1) = sum(x + 1, y) + row;
         }
     }
-    int best = -1, bx = 0, by = 0;
+    const auto inkAt = [&](int x, int y) { return sum(x + size, y + size) - sum(x, y + size) - sum(x + size, y) + sum(x, y); };
+    int best = -1;
     for (int y = 0; y + size <= h; ++y)
-        for (int x = 0; x + size <= w; ++x) {
-            const int v = sum(x + size, y + size) - sum(x, y + size) - sum(x + size, y) + sum(x, y);
-            if (v > best)
-                best = v, bx = x, by = y;
-        }
+        for (int x = 0; x + size <= w; ++x)
+            best = std::max(best, inkAt(x, y));
     if (double(best) / (double(size) * size * (levels.paper - levels.ink)) < SquareDensity)
         return false;
+    // A neighbouring card's square may be as solid: of the solid ones, the nearest.
+    int bx = 0, by = 0;
+    double nearest = 1e18;
+    const QPointF wanted = at - QPointF(window.left() + size / 2.0, window.top() + size / 2.0);
+    for (int y = 0; y + size <= h; ++y)
+        for (int x = 0; x + size <= w; ++x)
+            if (inkAt(x, y) >= best * 0.9) {
+                const double d = QPointF(x - wanted.x(), y - wanted.y()).manhattanLength();
+                if (d < nearest)
+                    nearest = d, bx = x, by = y;
+            }
     // The ink's own centre, which is finer than the box's step.
     const int margin = size / 4;
     double mx = 0, my = 0, mass = 0;
@@ -422,7 +495,9 @@ void readBubbles(const QImage& grey, const Levels& levels, CardRead& card)
         const Darkness d = measure(grey, levels, unitsToImage, sampleRect(ink), scale);
         blanks[i] = blankDarkness(layout, b, scale);
         card.levels[i] = d.mean;
-        medians[i] = d.paper;
+        // An erasure greys the paper of the whole bubble: the paper is looked for over more of it.
+        const QRectF wide(ink.center().x() - ink.width() * 0.35, ink.center().y() - ink.height() * 0.35, ink.width() * 0.7, ink.height() * 0.7);
+        medians[i] = measure(grey, levels, unitsToImage, wide, scale).paper;
         inside[i] = d.inside;
     }
     // The same letter on every line of the card shows how this print and scan render a blank
@@ -430,30 +505,6 @@ void readBubbles(const QImage& grey, const Levels& levels, CardRead& card)
     // marked mostly the same way still reads.
     // So does the paper between its strokes: a bubble greyer there than its like, short of a
     // mark, holds an erasure or a smudge.
-    std::map<QString, std::vector<float>> byText, paperByText;
-    for (std::size_t i = 0; i < layout.bubbles.size(); ++i) {
-        byText[layout.bubbles[i].text].push_back(card.levels[i]);
-        paperByText[layout.bubbles[i].text].push_back(medians[i]);
-    }
-    const auto median = [](std::map<QString, std::vector<float>>& groups) {
-        std::map<QString, float> middle;
-        for (auto& [text, seen] : groups) {
-            std::nth_element(seen.begin(), seen.begin() + std::ptrdiff_t(seen.size() / 2), seen.end());
-            middle[text] = seen[seen.size() / 2];
-        }
-        return middle;
-    };
-    std::map<QString, float> typical = median(byText), paper = median(paperByText);
-    for (std::size_t i = 0; i < layout.bubbles.size(); ++i) {
-        const float blank = std::clamp(typical[layout.bubbles[i].text], blanks[i], blanks[i] + BlankDrift);
-        const float level = std::max(0.0f, card.levels[i] - blank);
-        const float drawn = std::max(0.0f, card.levels[i] - blanks[i]);
-        const bool grey = drawn >= ErasedLevel / 2 && medians[i] - paper[layout.bubbles[i].text] >= ErasedLevel;
-        card.marks[i] = !inside[i] ? BubbleMark::Uncertain
-                        : level >= FilledLevel ? BubbleMark::Filled
-                        : level <= EmptyLevel && !grey ? BubbleMark::Empty
-                                                       : BubbleMark::Uncertain;
-    }
     if (layout.kind != CardKind::Questions) {
         card.items = layout.items;
     } else {
@@ -467,6 +518,41 @@ void readBubbles(const QImage& grey, const Levels& levels, CardRead& card)
             if (seen >= 0.5f * blank)
                 card.items = n;
         }
+    }
+    std::map<QString, std::vector<float>> byText, paperByText;
+    for (std::size_t i = 0; i < layout.bubbles.size(); ++i) {
+        // Only printed bubbles, and none plainly marked: a card may mark one letter on most lines.
+        if (layout.bubbles[i].item > card.items || card.levels[i] - blanks[i] >= FilledLevel)
+            continue;
+        byText[layout.bubbles[i].text].push_back(card.levels[i]);
+        paperByText[layout.bubbles[i].text].push_back(medians[i]);
+    }
+    const auto median = [](std::map<QString, std::vector<float>>& groups) {
+        std::map<QString, float> middle;
+        for (auto& [text, seen] : groups) {
+            std::nth_element(seen.begin(), seen.begin() + std::ptrdiff_t(seen.size() / 2), seen.end());
+            middle[text] = seen[seen.size() / 2];
+        }
+        return middle;
+    };
+    std::map<QString, float> typical = median(byText), paper = median(paperByText);
+    // How far the paper of a blank bubble strays from its like on this scan: noise and blur
+    // make it stray further, and only paper greyer than that is an erasure.
+    std::map<QString, std::vector<float>> strayByText;
+    for (std::size_t i = 0; i < layout.bubbles.size(); ++i)
+        if (layout.bubbles[i].item <= card.items && card.levels[i] - blanks[i] < FilledLevel)
+            strayByText[layout.bubbles[i].text].push_back(std::abs(medians[i] - paper[layout.bubbles[i].text]));
+    std::map<QString, float> stray = median(strayByText);
+    for (std::size_t i = 0; i < layout.bubbles.size(); ++i) {
+        const float blank = std::clamp(typical[layout.bubbles[i].text], blanks[i], blanks[i] + BlankDrift);
+        const float level = std::max(0.0f, card.levels[i] - blank);
+        const float drawn = std::max(0.0f, card.levels[i] - blanks[i]);
+        const float erased = std::max(ErasedLevel, StrayFactor * stray[layout.bubbles[i].text]);
+        const bool grey = drawn >= ErasedLevel / 2 && medians[i] - paper[layout.bubbles[i].text] >= erased;
+        card.marks[i] = !inside[i] ? BubbleMark::Uncertain
+                        : level >= FilledLevel ? BubbleMark::Filled
+                        : level <= EmptyLevel && !grey ? BubbleMark::Empty
+                                                       : BubbleMark::Uncertain;
     }
     for (std::size_t i = 0; i < layout.bubbles.size(); ++i)
         card.levels[i] = std::max(0.0f, card.levels[i] - blanks[i]);
@@ -541,34 +627,119 @@ void CardRead::setMark(std::size_t bubble, BubbleMark mark)
         marks[bubble] = mark;
 }
 
+namespace {
+
+// The card a bar code stands for, placed and read when it is one of ours.
+std::optional<CardRead> readCard(const QImage& grey, const Levels& levels, Symbol symbol, int pageNumber)
+{
+    CardRead card;
+    card.page = pageNumber;
+    if (!ParseCardKey(symbol.data).valid)
+        return std::nullopt;
+    card.key = symbol.data;
+    const bool measured = measureBars(grey, levels, symbol);
+    for (CardKind kind : {CardKind::Questions, CardKind::Compact, CardKind::Arn}) {
+        card.kind = kind;
+        if (measured && locate(grey, levels, card.layout(), symbol, card.gridToImage)) {
+            card.located = true;
+            break;
+        }
+    }
+    if (card.located)
+        readBubbles(grey, levels, card);
+    return card;
+}
+
+// Decoding a soft scan's bar code again, ever harder, in an area: every line of it, then
+// sharpened for upright or lying bars, then that at twice the size.
+std::vector<Symbol> findBarcodesHard(const QImage& grey, QRect area)
+{
+    std::vector<Symbol> symbols = findBarcodes(grey, 1, 1, area);
+    for (int zoom : {1, 2})
+        for (bool upright : {true, false})
+            if (symbols.empty())
+                symbols = findBarcodes(grey, upright ? 1 : 0, upright ? 0 : 1, area, zoom, upright ? 1 : 2);
+    return symbols;
+}
+
+// Where the bar codes of the other cards on a page of questions cards stand, from one card
+// that was placed: the page's card origins tell, once it is known which of them that card is.
+std::vector<QRect> otherQuestionsBarcodes(const QImage& grey, const CardRead& placed)
+{
+    const CardLayout& layout = placed.layout();
+    const auto origin = [](int k) {
+        const GridPoint o = CardOrigin(k, QuestionsClass);
+        return QPointF(o.column, o.row);
+    };
+    // The placed card is the one that puts the whole printed page most within the scan.
+    int which = 1;
+    double best = -1;
+    for (int k = 1; k <= 4; ++k) {
+        const QRectF pageGrid(-origin(k), QSizeF(layout.columns, layout.rows));
+        const QRectF onScan = placed.gridToImage.map(QPolygonF(pageGrid)).boundingRect();
+        const QRectF inside = onScan.intersected(QRectF(grey.rect()));
+        const double share = inside.width() * inside.height() / (onScan.width() * onScan.height());
+        if (share > best)
+            best = share, which = k;
+    }
+    const double length = output::Code128::ModuleCount(placed.key) * BarcodeModuleUnits / columnUnits(layout);
+    const double height = BarcodeHeightUnits / rowUnits(layout);
+    // A margin of a quarter inch about the bars.
+    const double margin = 0.25 * UnitsPerInch / columnUnits(layout);
+    std::vector<QRect> areas;
+    for (int k = 1; k <= 4; ++k) {
+        if (k == which)
+            continue;
+        const QRectF bars(layout.barcode + origin(k) - origin(which), QSizeF(length, height));
+        areas.push_back(placed.gridToImage.map(QPolygonF(bars.adjusted(-margin, -margin, margin, margin))).boundingRect().toAlignedRect());
+    }
+    return areas;
+}
+
+} // namespace
+
 std::vector<CardRead> ReadCardPage(const QImage& page, int pageNumber)
 {
     const QImage grey = toGrey(page);
     const Levels levels = pageLevels(grey);
     std::vector<CardRead> cards;
-    // The bars stand half an inch tall across an upright or upside-down page: every third row
-    // crosses them many times. A page scanned sideways, or a soft scan, needs every line.
-    std::vector<Symbol> symbols = findBarcodes(grey, 3, 0);
-    if (symbols.empty())
-        symbols = findBarcodes(grey, 1, 1);
-    for (Symbol symbol : symbols) {
-        CardRead card;
-        card.page = pageNumber;
-        card.key = ParseCardKey(symbol.data).valid ? symbol.data : QString();
-        if (card.key.isEmpty())
-            continue;
-        const bool measured = measureBars(grey, levels, symbol);
-        for (CardKind kind : {CardKind::Questions, CardKind::Compact, CardKind::Arn}) {
-            card.kind = kind;
-            if (measured && locate(grey, levels, card.layout(), symbol, card.gridToImage)) {
-                card.located = true;
-                break;
-            }
+    std::vector<QPointF> barsAt;
+    const auto add = [&](const std::vector<Symbol>& symbols) {
+        for (const Symbol& symbol : symbols) {
+            const bool known = std::any_of(cards.begin(), cards.end(), [&](const CardRead& c) { return c.key == symbol.data; });
+            if (!known)
+                if (std::optional<CardRead> card = readCard(grey, levels, symbol, pageNumber)) {
+                    cards.push_back(*card);
+                    barsAt.push_back(symbol.box.center());
+                }
         }
-        if (card.located)
-            readBubbles(grey, levels, card);
-        cards.push_back(card);
+    };
+    // The bars stand half an inch tall across an upright or upside-down page: every third row
+    // crosses them many times. A page scanned sideways, or a soft scan, needs more.
+    add(findBarcodes(grey, 3, 0));
+    if (cards.empty())
+        add(findBarcodesHard(grey, grey.rect()));
+    const auto placedQuestions = std::find_if(cards.begin(), cards.end(),
+                                              [](const CardRead& c) { return c.located && c.kind == CardKind::Questions; });
+    if (placedQuestions != cards.end() && cards.size() < 4) {
+        const CardRead placed = *placedQuestions;
+        for (const QRect& area : otherQuestionsBarcodes(grey, placed)) {
+            const bool found = std::any_of(barsAt.begin(), barsAt.end(), [&](QPointF at) { return area.contains(at.toPoint()); });
+            if (!found)
+                add(findBarcodesHard(grey, area));
+        }
     }
+    // Top half before bottom half, then left to right: a turned page keeps the order.
+    std::vector<std::size_t> order(cards.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return std::pair(barsAt[a].y() >= grey.height() / 2.0, barsAt[a].x()) < std::pair(barsAt[b].y() >= grey.height() / 2.0, barsAt[b].x());
+    });
+    std::vector<CardRead> sorted;
+    for (std::size_t i : order)
+        sorted.push_back(std::move(cards[i]));
+    cards = std::move(sorted);
     // A page with ink but no card read stands for a card whose bar code is lost.
     if (cards.empty() && levels.paper - levels.ink > 80) {
         CardRead lost;

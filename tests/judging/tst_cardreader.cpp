@@ -38,6 +38,12 @@ private slots:
         QTest::newRow("compact 300 dpi turned a little") << c << 300 << 0 << -1.4 << 1.008 << 3.0 << 0 << 0 << false;
         QTest::newRow("arn 300 dpi turned, blurred") << a << 300 << 0 << -2.0 << 0.98 << 8.0 << 1 << 0 << false;
         QTest::newRow("arn 200 dpi upside down") << a << 200 << 0 << 180.0 << 1.0 << 0.0 << 0 << 75 << false;
+        // Soft scans whose bar codes zbar misses at first, and a turn that brings a neighbouring
+        // card's square nearer than the card's own.
+        QTest::newRow("questions 200 dpi soft, noisy") << q << 200 << 20 << -2.38 << 1.026 << 8.0 << 1 << 0 << false;
+        QTest::newRow("compact 200 dpi soft, turned, jpeg") << c << 200 << 0 << -1.98 << 0.975 << 7.0 << 1 << 86 << false;
+        QTest::newRow("arn 200 dpi soft, noisy") << a << 200 << 0 << -1.65 << 0.98 << 8.0 << 1 << 0 << false;
+        QTest::newRow("questions 300 dpi turned right") << q << 300 << 20 << 2.61 << 1.029 << 8.0 << 0 << 67 << false;
         QTest::newRow("questions damaged") << q << 300 << 20 << 1.0 << 1.01 << 5.0 << 0 << 80 << true;
         QTest::newRow("compact damaged") << c << 300 << 0 << -1.5 << 1.0 << 5.0 << 1 << 0 << true;
         QTest::newRow("arn damaged 200 dpi") << a << 200 << 0 << 3.0 << 0.97 << 5.0 << 0 << 70 << true;

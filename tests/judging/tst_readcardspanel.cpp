@@ -1,5 +1,6 @@
 // The "Read Scanned Cards..." screen driven offscreen on scans of printed cards: the list, a
-// flagged card reviewed by clicks, and the store that asks before replacing stored answers.
+// flagged card reviewed by clicks, and the store that asks before replacing stored answers;
+// with no scanner to be found, files only.
 #include "cardscans.h"
 #include "core/datamaster.h"
 #include "core/program.h"
@@ -8,6 +9,7 @@
 #include "judging/ui/readcardspanel.h"
 #include "platform/dialogs.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -23,6 +25,10 @@ class TestReadCardsPanel : public QObject
 private slots:
     void reviewAndStore()
     {
+        // No scanner: the screen says so, and files are chosen as ever.
+        QTemporaryDir noScanners;
+        QFile(noScanners.filePath(QStringLiteral("dll.conf"))).open(QIODevice::WriteOnly);
+        qputenv("SANE_CONFIG_DIR", noScanners.path().toLocal8Bit());
         cardscans::CardScans scans;
         core::DataMaster& data = scans.program().data();
         const QString contestKey = cardscans::CardScans::contestKey();
@@ -54,6 +60,9 @@ private slots:
         panel.show();
         panel.open();
         QSignalSpy stored(&panel, &ReadCardsPanel::scoresChanged);
+        QTRY_VERIFY_WITH_TIMEOUT(panel.scannersFound(), 30000);
+        QCOMPARE(panel.findChild<QLabel*>(QStringLiteral("readStatus"))->text(), ReadCardsPanel::noScannerMessage());
+        QVERIFY(!panel.findChild<QPushButton*>(QStringLiteral("scanCards"))->isEnabled());
         scans.dialogs().answerFile(dir.filePath(QStringLiteral("compact.png")));
         QTest::mouseClick(panel.findChild<QPushButton*>(QStringLiteral("chooseFiles")), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!panel.reading() && panel.cardCount() == 1, 30000);

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 using namespace judging;
@@ -173,12 +174,27 @@ void saveCardScreens(core::Screens& screens, const QString& dir, QTextStream& ou
         painter.end();
         page.convertToFormat(QImage::Format_Grayscale8).save(scan);
     }
+    // The screen as it opens where a scanner is installed: SANE's test device stands for one.
+    QTemporaryDir sane;
+    QFile dll(sane.filePath(QStringLiteral("dll.conf")));
+    QFile test(sane.filePath(QStringLiteral("test.conf")));
+    if (dll.open(QIODevice::WriteOnly) && test.open(QIODevice::WriteOnly)) {
+        dll.write("test\n");
+        test.write("number_of_devices 1\n");
+        dll.close();
+        test.close();
+        qputenv("SANE_CONFIG_DIR", sane.path().toLocal8Bit());
+    }
     ReadCardsPanel* reader = window->readCardsPanel();
     window->showPanel(reader);
     reader->open();
-    reader->readFiles({scan});
     QElapsedTimer waited;
     waited.start();
+    while (!reader->scannersFound() && waited.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    shoot(window, dir, QStringLiteral("readCardsPanel-scanner"), out);
+    reader->readFiles({scan});
+    waited.restart();
     while ((reader->reading() || reader->cardCount() == 0) && waited.elapsed() < 60000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     reader->selectCard(0);

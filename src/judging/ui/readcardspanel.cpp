@@ -4,6 +4,8 @@
 #include "core/ui/panelparts.h"
 #include "platform/dialogs.h"
 
+#include <QComboBox>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -12,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -116,12 +119,17 @@ ReadCardsPanel::ReadCardsPanel(core::Program& program, SelectedContest& contest,
     layout->addWidget(core::PanelHeading(QStringLiteral("Read Scanned Cards..."), this));
     auto* buttons = new QHBoxLayout;
     m_choose = core::NamedButton(QStringLiteral("Choose Scanned Files..."), QStringLiteral("chooseFiles"), this);
+    m_scan = core::NamedButton(QStringLiteral("Scan..."), QStringLiteral("scanCards"), this);
+    m_scanners = new QComboBox(this);
+    m_scanners->setObjectName(QStringLiteral("scannerChoice"));
     m_cancelButton = core::NamedButton(QStringLiteral("Cancel Reading"), QStringLiteral("cancelReading"), this);
     m_store = core::NamedButton(QStringLiteral("Store"), QStringLiteral("storeCards"), this);
     auto* exit = core::NamedButton(QStringLiteral("Exit"), QStringLiteral("exitButton"), this);
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("readProgress"));
     buttons->addWidget(m_choose);
+    buttons->addWidget(m_scan);
+    buttons->addWidget(m_scanners);
     buttons->addWidget(m_progress, 1);
     buttons->addWidget(m_cancelButton);
     buttons->addWidget(m_store);
@@ -146,6 +154,7 @@ ReadCardsPanel::ReadCardsPanel(core::Program& program, SelectedContest& contest,
     layout->addWidget(m_status);
 
     connect(m_choose, &QPushButton::clicked, this, &ReadCardsPanel::chooseFiles);
+    connect(m_scan, &QPushButton::clicked, this, &ReadCardsPanel::scan);
     connect(m_cancelButton, &QPushButton::clicked, this, &ReadCardsPanel::cancelReading);
     connect(m_store, &QPushButton::clicked, this, [this] { storeCards(); });
     connect(exit, &QPushButton::clicked, this, [this] {
@@ -156,6 +165,8 @@ ReadCardsPanel::ReadCardsPanel(core::Program& program, SelectedContest& contest,
     m_view->clicked = [this](std::size_t bubble) { toggleBubble(bubble); };
     m_cancelButton->setEnabled(false);
     m_store->setEnabled(false);
+    m_scan->setEnabled(false);
+    m_scanners->hide();
 }
 
 ReadCardsPanel::~ReadCardsPanel()
@@ -163,12 +174,61 @@ ReadCardsPanel::~ReadCardsPanel()
     m_cancel = true;
     if (m_worker.joinable())
         m_worker.join();
+    if (m_finder.joinable())
+        m_finder.join();
 }
 
 void ReadCardsPanel::open()
 {
     m_status->setText(QStringLiteral("Scan the cards at 200 or 300 dpi in grey, then choose the files (PDF, TIFF, PNG or JPEG)."));
     m_progress->setValue(0);
+    findScanners();
+}
+
+void ReadCardsPanel::findScanners()
+{
+    if (m_finder.joinable())
+        return;
+    m_scan->setEnabled(false);
+    m_scan->setToolTip(QStringLiteral("Looking for scanners..."));
+    // Looking may take seconds (scanners on the network answer slowly): the window does not wait.
+    m_finder = std::thread([this] {
+        const std::vector<ScannerDevice> devices = FindScanners();
+        QMetaObject::invokeMethod(this, [this, devices] { scannersListed(devices); }, Qt::QueuedConnection);
+    });
+}
+
+void ReadCardsPanel::scannersListed(const std::vector<ScannerDevice>& devices)
+{
+    if (m_finder.joinable())
+        m_finder.join();
+    m_scanners->clear();
+    for (const ScannerDevice& d : devices)
+        m_scanners->addItem(QStringLiteral("%1 (%2)").arg(d.description, d.name), d.name);
+    m_scanners->setVisible(devices.size() > 1);
+    m_scan->setEnabled(!devices.empty() && !reading());
+    m_scan->setToolTip(devices.empty() ? QString() : QStringLiteral("Scans the cards in the scanner's feeder at 300 dpi in grey"));
+    if (!reading() && m_cards.empty())
+        m_status->setText(devices.empty() ? noScannerMessage()
+                                          : QStringLiteral("Put the cards in the scanner's feeder and press Scan..., or choose files "
+                                                           "scanned before (PDF, TIFF, PNG or JPEG)."));
+}
+
+QString ReadCardsPanel::noScannerMessage()
+{
+    return QStringLiteral("No scanner was found. Scan the cards with the scanner's own program at 200 or 300 dpi in grey, "
+                          "then choose the files (PDF, TIFF, PNG or JPEG).");
+}
+
+void ReadCardsPanel::scan()
+{
+    if (m_scanners->count() == 0)
+        return;
+    if (!m_scans) {
+        m_scans = std::make_unique<QTemporaryDir>();
+        m_scannedPages = 0;
+    }
+    startReading(m_scanners->currentData().toString(), {});
 }
 
 void ReadCardsPanel::chooseFiles()
@@ -181,18 +241,43 @@ void ReadCardsPanel::chooseFiles()
 
 void ReadCardsPanel::readFiles(const QStringList& files)
 {
+    startReading({}, files);
+}
+
+void ReadCardsPanel::startReading(const QString& device, const QStringList& files)
+{
     if (reading())
         return;
     m_cancel = false;
     m_choose->setEnabled(false);
+    m_scan->setEnabled(false);
     m_store->setEnabled(false);
     m_cancelButton->setEnabled(true);
     m_progress->setRange(0, 0);
-    m_status->setText(QStringLiteral("Reading..."));
-    // The reading runs beside the window, which stays free to move, redraw and cancel.
-    m_worker = std::thread([this, files] {
-        QStringList errors;
-        auto cards = ReadCardFiles(files, errors, [this](int done, int total) {
+    m_status->setText(device.isEmpty() ? QStringLiteral("Reading...") : QStringLiteral("Scanning..."));
+    const QString scanDir = device.isEmpty() ? QString() : m_scans->path();
+    // The scanning and reading run beside the window, which stays free to move, redraw and
+    // cancel. Scanned pages are kept as files, so they are read, and shown again, as files are.
+    m_worker = std::thread([this, device, files, scanDir] {
+        QStringList errors, toRead = files;
+        if (!device.isEmpty()) {
+            const ScanOutcome outcome = ScanPages(
+                device,
+                [&](const QImage& page, int number) {
+                    const QString path = QDir(scanDir).filePath(QStringLiteral("page%1.png").arg(++m_scannedPages, 4, 10, QLatin1Char('0')));
+                    if (page.save(path))
+                        toRead << path;
+                    else
+                        errors << QStringLiteral("cannot keep scanned page %1 in %2").arg(number).arg(scanDir);
+                    QMetaObject::invokeMethod(this, [this, number] {
+                        m_status->setText(QStringLiteral("Scanning... %1 pages").arg(number));
+                    }, Qt::QueuedConnection);
+                },
+                [this] { return !m_cancel.load(); });
+            if (!outcome.error.isEmpty())
+                errors << QStringLiteral("Scanning: %1").arg(outcome.error);
+        }
+        auto cards = ReadCardFiles(toRead, errors, [this](int done, int total) {
             QMetaObject::invokeMethod(this, [this, done, total] {
                 m_progress->setRange(0, total);
                 m_progress->setValue(done);
@@ -226,6 +311,7 @@ void ReadCardsPanel::readingDone()
     for (int row = 0; row < int(m_cards.size()); ++row)
         refreshRow(row);
     m_choose->setEnabled(true);
+    m_scan->setEnabled(m_scanners->count() > 0);
     m_cancelButton->setEnabled(false);
     m_store->setEnabled(!m_cards.empty());
     if (m_progress->maximum() == 0)

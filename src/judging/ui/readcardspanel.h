@@ -1,5 +1,6 @@
 #pragma once
 
+#include "judging/cardscanner.h"
 #include "judging/cardstore.h"
 #include "judging/contest.h"
 
@@ -11,8 +12,10 @@
 #include <thread>
 #include <vector>
 
+class QComboBox;
 class QLabel;
 class QProgressBar;
+class QTemporaryDir;
 class QPushButton;
 class QTableWidget;
 
@@ -37,7 +40,11 @@ public:
     void open();
     // Starts reading the files; the list fills when they are read.
     void readFiles(const QStringList& files);
+    // Scans the pages in the chosen scanner and reads them as it reads files.
+    void scan();
     bool reading() const { return m_worker.joinable(); }
+    // Looking for scanners, which open() starts, is over.
+    bool scannersFound() const { return !m_finder.joinable(); }
     void cancelReading();
 
     int cardCount() const { return int(m_cards.size()); }
@@ -55,6 +62,7 @@ public:
 
     static QString replaceMessage(const ReadCardScore& check);
     static QString notStoredMessage(int cards);
+    static QString noScannerMessage();
 
 signals:
     void exitRequested();
@@ -62,6 +70,9 @@ signals:
 
 private:
     void chooseFiles();
+    void findScanners();
+    void scannersListed(const std::vector<ScannerDevice>& devices);
+    void startReading(const QString& device, const QStringList& files);
     void readingDone();
     void refreshRow(int row);
     void showCard(int row);
@@ -71,6 +82,9 @@ private:
     std::vector<CardFileRead> m_cards;
     std::vector<ReadCardScore> m_checks;
     std::thread m_worker;
+    std::thread m_finder;
+    std::unique_ptr<QTemporaryDir> m_scans; // the pages scanned here, read back from there
+    int m_scannedPages = 0;
     std::atomic<bool> m_cancel{false};
     std::vector<CardFileRead> m_incoming;
     QStringList m_errors;
@@ -79,6 +93,8 @@ private:
     QImage m_page;
 
     QPushButton* m_choose;
+    QPushButton* m_scan;
+    QComboBox* m_scanners;
     QPushButton* m_cancelButton;
     QPushButton* m_store;
     QProgressBar* m_progress;

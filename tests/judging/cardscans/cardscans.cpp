@@ -13,8 +13,10 @@
 #include "testenv.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QPainter>
 
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -279,6 +281,41 @@ QImage Distort(const QImage& page, const Distortion& d, QRandomGenerator& random
         grey = QImage::fromData(bytes, "JPG").convertToFormat(QImage::Format_Grayscale8);
     }
     return grey;
+}
+
+bool SaveTiffPages(const QList<QImage>& pages, const QString& path)
+{
+    QByteArray out("II*\0", 4);
+    const auto put16 = [&](quint16 v) { out.append(char(v & 0xff)).append(char(v >> 8)); };
+    const auto put32 = [&](quint32 v) { put16(quint16(v & 0xffff)), put16(quint16(v >> 16)); };
+    const auto patch32 = [&](qsizetype at, quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            out[at + i] = char((v >> (8 * i)) & 0xff);
+    };
+    qsizetype link = out.size(); // where the offset of the next directory goes
+    put32(0);
+    for (const QImage& page : pages) {
+        const QImage grey = page.convertToFormat(QImage::Format_Grayscale8);
+        const auto w = quint32(grey.width()), h = quint32(grey.height());
+        const auto strip = quint32(out.size());
+        for (int y = 0; y < grey.height(); ++y)
+            out.append(reinterpret_cast<const char*>(grey.constScanLine(y)), grey.width());
+        if (out.size() % 2)
+            out.append('\0');
+        patch32(link, quint32(out.size()));
+        // Width, height, 8 bits, no compression, black is zero, the strip, one sample, all rows.
+        const std::vector<std::array<quint32, 3>> tags = {{256, 4, w}, {257, 4, h}, {258, 3, 8}, {259, 3, 1}, {262, 3, 1},
+                                                          {273, 4, strip}, {277, 3, 1}, {278, 4, h}, {279, 4, w * h}};
+        put16(quint16(tags.size()));
+        for (const auto& [tag, type, value] : tags) {
+            put16(quint16(tag)), put16(quint16(type)), put32(1);
+            type == 3 ? (put16(quint16(value)), put16(0)) : put32(value);
+        }
+        link = out.size();
+        put32(0);
+    }
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(out) == out.size();
 }
 
 void Tally::add(const Tally& t)

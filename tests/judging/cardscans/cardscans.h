@@ -76,6 +76,10 @@ private:
 
 QImage Distort(const QImage& page, const Distortion& d, QRandomGenerator& random);
 
+// Grey pages as one uncompressed TIFF file, a page to a directory, as a scanner writes a stack
+// (Qt writes one page only).
+bool SaveTiffPages(const QList<QImage>& pages, const QString& path);
+
 // A read against its truth, part by part.
 struct Tally
 {
