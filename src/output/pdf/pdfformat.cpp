@@ -7,6 +7,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace pdf {
 
 namespace {
@@ -144,8 +148,35 @@ void appendTextString(QByteArray& out, QStringView text)
     out.resize(start + 2 * text.size() + 2);
     char* p = out.data() + start;
     *p++ = '(';
-    for (qsizetype i = 0; i < text.size(); ++i)
-        p = writeEscaped(p, winAnsiByte(text, i));
+    const char16_t* units = text.utf16();
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+#if defined(__SSE2__)
+        // Printable ASCII that needs no escape, nearly all report text, goes through eight
+        // characters at a time.
+        while (i + 8 <= n) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i));
+            // Signed compares: a unit of 0x8000 or above is negative, so below 0x20.
+            __m128i special = _mm_or_si128(_mm_cmplt_epi16(v, _mm_set1_epi16(0x20)),
+                                           _mm_cmpgt_epi16(v, _mm_set1_epi16(0x7e)));
+            special = _mm_or_si128(special, _mm_cmpeq_epi16(v, _mm_set1_epi16('(')));
+            special = _mm_or_si128(special, _mm_cmpeq_epi16(v, _mm_set1_epi16(')')));
+            special = _mm_or_si128(special, _mm_cmpeq_epi16(v, _mm_set1_epi16('\\')));
+            if (_mm_movemask_epi8(special))
+                break;
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(p), _mm_packus_epi16(v, v));
+            p += 8;
+            i += 8;
+        }
+        if (i == n)
+            break;
+#endif
+        const char16_t u = units[i];
+        if (u >= 0x20 && u < 0x7f && u != '(' && u != ')' && u != '\\')
+            *p++ = static_cast<char>(u);
+        else
+            p = writeEscaped(p, winAnsiByte(text, i));
+    }
     *p++ = ')';
     out.truncate(p - out.data());
 }

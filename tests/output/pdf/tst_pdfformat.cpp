@@ -4,6 +4,7 @@
 #include "output/pdf/pdfformat.h"
 
 #include <QLocale>
+#include <QRandomGenerator>
 #include <QTest>
 
 using namespace pdf;
@@ -18,6 +19,7 @@ private slots:
     void numbersIgnoreLocale();
     void strings_data();
     void strings();
+    void textStringsOfAnyCharacters();
     void winAnsi_data();
     void winAnsi();
     void fontMapping_data();
@@ -75,6 +77,26 @@ void TestPdfFormat::strings()
     QFETCH(QByteArray, bytes);
     QFETCH(QByteArray, literal);
     QCOMPARE(escapeString(bytes), literal);
+}
+
+// A text's string as the page writes it equals its code-page bytes escaped, whatever the text
+// holds where: the runs of plain text are copied eight characters at a time.
+void TestPdfFormat::textStringsOfAnyCharacters()
+{
+    const char16_t pool[] = {u'a', u'Z', u' ', u'~', u'(', u')', u'\\', u'\r', u'\n', u'\t', 0x1f, 0x7f, 0x80, 0xe9,
+                             0x20ac, 0x2014, 0x03a9, 0xd83d, 0xde00, 0xffff};
+    QRandomGenerator random(29);
+    for (int round = 0; round < 3000; ++round) {
+        QString text;
+        const int length = random.bounded(40);
+        for (int i = 0; i < length; ++i)
+            // Mostly plain runs, so blocks of eight meet a special character at every position.
+            text += random.bounded(4) ? QChar(char16_t(u'A' + random.bounded(26)))
+                                      : QChar(pool[random.bounded(int(std::size(pool)))]);
+        QByteArray written("x");
+        appendTextString(written, text);
+        QCOMPARE(written, "x" + escapeString(toWinAnsi(text)));
+    }
 }
 
 void TestPdfFormat::winAnsi_data()
