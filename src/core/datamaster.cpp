@@ -342,9 +342,7 @@ void DataMaster::IncrementField(int t, int field)
 
 void DataMaster::DeleteAllRecords(int t, bool count)
 {
-    platform::KeyedTable& tb = table(t);
-    const int n = tb.recordCount();
-    tb.removeAll();
+    const int n = table(t).removeAll();
     if (count)
         m_deletionCounter += n;
 }

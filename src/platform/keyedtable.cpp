@@ -590,7 +590,7 @@ void KeyedTable::removeCurrent()
         setBlank();
 }
 
-void KeyedTable::removeAll()
+int KeyedTable::removeAll()
 {
     require();
     settle(*m_st, m_row, m_spans);
@@ -598,6 +598,8 @@ void KeyedTable::removeAll()
     if (sqlite3_step(m_st->removeAll) != SQLITE_DONE)
         fail(QStringLiteral("Table write error"));
     setBlank();
+    // Counted while the pages are freed, so no count beforehand.
+    return sqlite3_changes(m_db);
 }
 
 void KeyedTable::prepareMerge()

@@ -75,7 +75,8 @@ public:
     void setValue(int field, const QString& text); // stores at once; field 0 re-keys
     void insert(const QString& key);               // new record with empty fields, made current
     void removeCurrent();                          // the following record becomes current
-    void removeAll();
+    // Removes every record; how many there were.
+    int removeAll();
 
     // Writes the given fields into the record of `key` in one statement, adding the record
     // when it is missing; fields not given keep their values (empty in a new record). The
