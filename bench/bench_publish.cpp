@@ -25,26 +25,22 @@ namespace {
 
 const QString contestKey = QStringLiteral("ST121026");
 
-struct StateContest
+// Teams of six on levels 1-3 (four scores count), individuals on 4-6.
+bench::StateContestShape shape()
 {
-    testsupport::TestEnv env;
-    core::InstallPaths paths = env.install();
-    core::Program program{paths};
-    core::DataMaster& data = program.data();
-    int contestants = 0;
+    bench::StateContestShape s;
+    s.entries = {99, 99, 99, 80, 80, 80, 0};
+    s.members = 6;
+    s.scoresSaved = 4;
+    s.tieBreakers = {{QStringLiteral("003006009"), QStringLiteral("1")}};
+    return s;
+}
 
-    StateContest()
-    {
-        program.RunStartupSequence();
-        // Teams of six on levels 1-3 (four scores count), individuals on 4-6.
-        bench::StateContestShape shape;
-        shape.entries = {99, 99, 99, 80, 80, 80, 0};
-        shape.members = 6;
-        shape.scoresSaved = 4;
-        shape.tieBreakers = {{QStringLiteral("003006009"), QStringLiteral("1")}};
-        contestants = bench::WriteStateContest(data, contestKey, shape).contestants;
-        env.makeDrive(QLatin1Char('C'));
-    }
+struct StateContest : bench::StateContestProgram
+{
+    const int contestants = written.contestants;
+
+    StateContest() : StateContestProgram(contestKey, shape()) { env.makeDrive(QLatin1Char('C')); }
 };
 
 StateContest& contest()

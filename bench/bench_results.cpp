@@ -27,24 +27,24 @@ namespace {
 
 const QString contestKey = QStringLiteral("ST121026");
 
-struct StateContest
+// Teams of four: 99 senior, 99 intermediate, 52 junior; three tie-breaker groups.
+bench::StateContestShape shape()
 {
-    testsupport::TestEnv env;
-    core::InstallPaths paths = env.install();
-    core::Program program{paths};
-    core::DataMaster& data = program.data();
+    bench::StateContestShape s;
+    s.entries = {99, 99, 52};
+    s.tieBreakers = {{QStringLiteral("003006009"), QStringLiteral("1")},
+                     {QStringLiteral("012015"), QStringLiteral("1")},
+                     {QStringLiteral("024"), QStringLiteral("0")}};
+    return s;
+}
+
+struct StateContest : bench::StateContestProgram
+{
     ReportSelections selections;
 
-    StateContest()
+    StateContest() : StateContestProgram(contestKey, shape())
     {
-        program.RunStartupSequence();
-        // Teams of four: 99 senior, 99 intermediate, 52 junior; three tie-breaker groups.
-        bench::StateContestShape shape;
-        shape.entries = {99, 99, 52};
-        shape.tieBreakers = {{QStringLiteral("003006009"), QStringLiteral("1")},
-                             {QStringLiteral("012015"), QStringLiteral("1")},
-                             {QStringLiteral("024"), QStringLiteral("0")}};
-        selections.awards = bench::WriteStateContest(data, contestKey, shape).awards;
+        selections.awards = written.awards;
         selections.ranks = 10;
     }
 };

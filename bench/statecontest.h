@@ -3,6 +3,8 @@
 // random placing scores, and one award of every type over all classes. The award benchmarks
 // share it, so their figures speak of the same kind of contest.
 #include "core/datamaster.h"
+#include "core/program.h"
+#include "testenv.h"
 #include "judging/fields.h"
 #include "judging/identifiers.h"
 #include "judging/reports/judgingreports.h"
@@ -22,16 +24,16 @@ struct StateContestShape
     std::vector<std::pair<QString, QString>> tieBreakers; // class numbers, direction
 };
 
-struct StateContest
+struct WrittenContest
 {
     int contestants = 0;
     std::vector<judging::AwardChoice> awards;
 };
 
-inline StateContest WriteStateContest(core::DataMaster& data, const QString& contestKey, const StateContestShape& shape)
+inline WrittenContest WriteStateContest(core::DataMaster& data, const QString& contestKey, const StateContestShape& shape)
 {
     using namespace judging;
-    StateContest written;
+    WrittenContest written;
     core::DataMaster::Batch batch(data);
     std::vector<std::pair<int, QString>> contest{{ContField::Title, QStringLiteral("State Livestock Judging")},
                                                  {ContField::Date, QStringLiteral("12/10/2026")},
@@ -90,5 +92,21 @@ inline StateContest WriteStateContest(core::DataMaster& data, const QString& con
     batch.commit();
     return written;
 }
+
+// A started program on a fresh installation holding one such contest.
+struct StateContestProgram
+{
+    testsupport::TestEnv env;
+    core::InstallPaths paths = env.install();
+    core::Program program{paths};
+    core::DataMaster& data = program.data();
+    WrittenContest written;
+
+    StateContestProgram(const QString& contestKey, const StateContestShape& shape)
+    {
+        program.RunStartupSequence();
+        written = WriteStateContest(data, contestKey, shape);
+    }
+};
 
 } // namespace bench
